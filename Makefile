@@ -1,0 +1,63 @@
+# The front door: `make demo` and `make test` set up the machine, build both
+# trees and run. Built files land in build/native/bin and build/windows/bin.
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+NATIVE := build/native
+WINDOWS := build/windows
+WINDOWS64 := build/windows64
+FUZZ := build/fuzz
+CMAKE_GEN := -G Ninja
+
+.PHONY: all setup build native windows windows64 fuzz-build test test-native test-windows test-fuzz demo screenshots bench clean
+
+all: build
+
+setup:
+	@scripts/setup.sh
+
+build: setup native windows
+
+native:
+	@cmake --no-warn-unused-cli -S . -B $(NATIVE) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(NATIVE) -j $(JOBS)
+
+windows:
+	@cmake --no-warn-unused-cli -S . -B $(WINDOWS) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+	@cmake --build $(WINDOWS) -j $(JOBS)
+
+# The 64-bit build of the same sources, for running the Windows tests on a
+# machine whose kernel runs no 32-bit code (scripts/wine-arch.sh).
+windows64:
+	@cmake --no-warn-unused-cli -S . -B $(WINDOWS64) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake >/dev/null
+	@cmake --build $(WINDOWS64) -j $(JOBS)
+
+fuzz-build:
+	@CC=clang CXX=clang++ cmake --no-warn-unused-cli -S . -B $(FUZZ) $(CMAKE_GEN) -DVC_FUZZ=ON \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS)
+
+test: setup native windows fuzz-build
+	@scripts/run-tests.sh
+
+test-native: native
+	@cd $(NATIVE) && ctest --output-on-failure -j $(JOBS)
+
+test-windows: windows
+	@scripts/run-windows-tests.sh
+
+test-fuzz: fuzz-build
+	@scripts/run-fuzzers.sh
+
+demo: setup native windows
+	@scripts/demo.sh
+
+screenshots: setup windows
+	@scripts/screenshots.sh
+
+bench: native
+	@$(NATIVE)/bin/benchmarks
+
+clean:
+	rm -rf build

@@ -1,0 +1,77 @@
+#pragma once
+// What the portable core needs from the operating system, behind one small
+// interface with a Windows and a POSIX implementation. Paths are Windows
+// paths in the ANSI code page; the POSIX side turns backslashes into slashes
+// where it touches the file system.
+#include <cstdint>
+#include <string>
+
+namespace vc {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Full path of the running program's file (on Windows the process's .exe,
+  // never the module's DLL).
+  virtual std::string HostProgramPath() = 0;
+  // The user's decimal separator.
+  virtual char DecimalSeparator() = 0;
+
+  // UTF-16 text to the ANSI code page: characters the code page lacks
+  // become their best-fit form or '?'.
+  virtual std::string WideToAnsi(const std::u16string& text) = 0;
+  virtual std::u16string AnsiToWide(const std::string& text) = 0;
+
+  virtual bool FileExists(const std::string& path) = 0;
+  virtual bool IsDirectory(const std::string& path) = 0;
+  // Creates the folder and every missing parent; false when it cannot.
+  virtual bool CreateDirectories(const std::string& path) = 0;
+  // Whole file; false when it cannot be opened or read.
+  virtual bool ReadFile(const std::string& path, std::string& content) = 0;
+  // Writes a new file beside the target and replaces the target with it, so
+  // a reader never sees a half-written file. False on any failure.
+  virtual bool WriteFileReplacing(const std::string& path, const std::string& content) = 0;
+  // Plain overwrite (scratch files).
+  virtual bool WriteFile(const std::string& path, const std::string& content) = 0;
+};
+
+// The platform in use. Defaults to the implementation linked in.
+Platform& CurrentPlatform();
+// Replaces the platform (tests, tools); nullptr restores the default.
+void SetPlatform(Platform* platform);
+// The built-in implementation of this build (Windows or POSIX).
+Platform& DefaultPlatform();
+
+// A platform that forwards to another one but can pin the host program path
+// and the decimal separator: tests and calchost use it.
+class OverridingPlatform : public Platform {
+ public:
+  explicit OverridingPlatform(Platform& inner) : inner_(inner) {}
+  void SetHostProgramPath(std::string path) { hostPath_ = std::move(path); }
+  void SetDecimalSeparator(char separator) { decimal_ = separator; }
+
+  std::string HostProgramPath() override {
+    return hostPath_.empty() ? inner_.HostProgramPath() : hostPath_;
+  }
+  char DecimalSeparator() override { return decimal_ ? decimal_ : inner_.DecimalSeparator(); }
+  std::string WideToAnsi(const std::u16string& t) override { return inner_.WideToAnsi(t); }
+  std::u16string AnsiToWide(const std::string& t) override { return inner_.AnsiToWide(t); }
+  bool FileExists(const std::string& p) override { return inner_.FileExists(p); }
+  bool IsDirectory(const std::string& p) override { return inner_.IsDirectory(p); }
+  bool CreateDirectories(const std::string& p) override { return inner_.CreateDirectories(p); }
+  bool ReadFile(const std::string& p, std::string& c) override { return inner_.ReadFile(p, c); }
+  bool WriteFileReplacing(const std::string& p, const std::string& c) override {
+    return inner_.WriteFileReplacing(p, c);
+  }
+  bool WriteFile(const std::string& p, const std::string& c) override {
+    return inner_.WriteFile(p, c);
+  }
+
+ private:
+  Platform& inner_;  // not owned
+  std::string hostPath_;
+  char decimal_ = 0;
+};
+
+}  // namespace vc

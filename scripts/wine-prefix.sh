@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Creates the Wine prefix the tests run in, once, and sets the two registry
+# values that keep windows fast to destroy and audio quiet.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+stamp="$WINEPREFIX/.vcardmod-ready"
+[ -f "$stamp" ] && exit 0
+rm -rf "$WINEPREFIX"
+"$VC_WINE" wineboot -i >/dev/null 2>&1 </dev/null
+"$VC_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
+"$VC_WINE" reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d '' /f >/dev/null 2>&1 </dev/null
+wineserver -w
+touch "$stamp"

@@ -1,0 +1,113 @@
+// The POSIX stand-in for the platform: lets native tests and tools run the
+// same core against a real file system. Windows paths are mapped by turning
+// every backslash into a slash.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/platform/cp1252.h"
+#include "core/platform/platform.h"
+
+namespace vc {
+
+namespace {
+
+std::string ToPosix(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+class PosixPlatform : public Platform {
+ public:
+  std::string HostProgramPath() override {
+    char buffer[4096];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n > 0 ? std::string(buffer, std::size_t(n)) : std::string();
+  }
+
+  char DecimalSeparator() override {
+    // The user's locale, as Windows would take it from the user's settings.
+    std::setlocale(LC_NUMERIC, "");
+    const char* point = std::localeconv()->decimal_point;
+    char separator = (point && *point) ? *point : '.';
+    std::setlocale(LC_NUMERIC, "C");
+    return separator;
+  }
+
+  std::string WideToAnsi(const std::u16string& text) override { return UnicodeToCp1252(text); }
+
+  std::u16string AnsiToWide(const std::string& text) override {
+    std::u16string out;
+    out.reserve(text.size());
+    for (char c : text) out += Cp1252ToUnicode(static_cast<unsigned char>(c));
+    return out;
+  }
+
+  bool FileExists(const std::string& path) override {
+    struct stat st;
+    return stat(ToPosix(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  }
+
+  bool IsDirectory(const std::string& path) override {
+    struct stat st;
+    return stat(ToPosix(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  }
+
+  bool CreateDirectories(const std::string& path) override {
+    std::string p = ToPosix(path);
+    for (std::size_t i = 1; i <= p.size(); ++i) {
+      if (i == p.size() || p[i] == '/') {
+        std::string part = p.substr(0, i);
+        if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+      }
+    }
+    return IsDirectory(path);
+  }
+
+  bool ReadFile(const std::string& path, std::string& content) override {
+    std::ifstream in(ToPosix(path), std::ios::binary);
+    if (!in || IsDirectory(path)) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    content = buffer.str();
+    return true;
+  }
+
+  bool WriteFile(const std::string& path, const std::string& content) override {
+    std::ofstream out(ToPosix(path), std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(content.data(), std::streamsize(content.size()));
+    out.close();
+    return bool(out);
+  }
+
+  bool WriteFileReplacing(const std::string& path, const std::string& content) override {
+    std::string target = ToPosix(path);
+    std::string temp = target + ".new";
+    if (!WriteFile(temp, content)) {
+      std::remove(temp.c_str());
+      return false;
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+      std::remove(temp.c_str());
+      return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+Platform& DefaultPlatform() {
+  static PosixPlatform platform;
+  return platform;
+}
+
+}  // namespace vc

@@ -1,0 +1,117 @@
+// The platform on Windows: the process's program file, the user's locale,
+// the ANSI code page and the file system through the ANSI API.
+#include <windows.h>
+
+#include "core/platform/platform.h"
+#include "shell/win32/unique_any.h"
+
+namespace vc {
+
+namespace {
+
+class Win32Platform : public Platform {
+ public:
+  std::string HostProgramPath() override {
+    char buffer[MAX_PATH * 2] = {};
+    // NULL: the process's .exe, not this DLL.
+    DWORD n = ::GetModuleFileNameA(nullptr, buffer, sizeof buffer);
+    return std::string(buffer, n);
+  }
+
+  char DecimalSeparator() override {
+    char buffer[8] = {};
+    if (::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) > 0 &&
+        buffer[0])
+      return buffer[0];
+    return '.';
+  }
+
+  std::string WideToAnsi(const std::u16string& text) override {
+    if (text.empty()) return {};
+    auto wide = reinterpret_cast<const wchar_t*>(text.data());
+    int n = ::WideCharToMultiByte(CP_ACP, 0, wide, int(text.size()), nullptr, 0, "?", nullptr);
+    std::string out(std::size_t(n > 0 ? n : 0), '\0');
+    if (n > 0)
+      ::WideCharToMultiByte(CP_ACP, 0, wide, int(text.size()), &out[0], n, "?", nullptr);
+    return out;
+  }
+
+  std::u16string AnsiToWide(const std::string& text) override {
+    if (text.empty()) return {};
+    int n = ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
+    std::u16string out(std::size_t(n > 0 ? n : 0), u'\0');
+    if (n > 0)
+      ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()),
+                            reinterpret_cast<wchar_t*>(&out[0]), n);
+    return out;
+  }
+
+  bool FileExists(const std::string& path) override {
+    DWORD a = ::GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+  }
+
+  bool IsDirectory(const std::string& path) override {
+    DWORD a = ::GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+  }
+
+  bool CreateDirectories(const std::string& path) override {
+    std::string p = path;
+    while (!p.empty() && (p.back() == '\\' || p.back() == '/')) p.pop_back();
+    if (p.empty() || IsDirectory(p)) return !p.empty();
+    std::size_t cut = p.find_last_of("\\/");
+    if (cut != std::string::npos && cut > 0 && p[cut - 1] != ':')
+      CreateDirectories(p.substr(0, cut));
+    return ::CreateDirectoryA(p.c_str(), nullptr) || IsDirectory(p);
+  }
+
+  bool ReadFile(const std::string& path, std::string& content) override {
+    win::unique_file file(::CreateFileA(path.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF) return false;
+    std::string data(std::size_t(size.QuadPart), '\0');
+    DWORD got = 0;
+    if (!data.empty() && (!::ReadFile(file.get(), &data[0], DWORD(data.size()), &got, nullptr) ||
+                          got != data.size()))
+      return false;
+    content.swap(data);
+    return true;
+  }
+
+  bool WriteFile(const std::string& path, const std::string& content) override {
+    win::unique_file file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    DWORD written = 0;
+    return content.empty() ||
+           (::WriteFile(file.get(), content.data(), DWORD(content.size()), &written, nullptr) &&
+            written == content.size());
+  }
+
+  bool WriteFileReplacing(const std::string& path, const std::string& content) override {
+    std::string temp = path + ".new";
+    if (!WriteFile(temp, content)) {
+      ::DeleteFileA(temp.c_str());
+      return false;
+    }
+    if (!::MoveFileExA(temp.c_str(), path.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      ::DeleteFileA(temp.c_str());
+      return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+Platform& DefaultPlatform() {
+  static Win32Platform platform;
+  return platform;
+}
+
+}  // namespace vc
