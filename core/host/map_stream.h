@@ -1,0 +1,93 @@
+#pragma once
+// A stream over a view of a named shared memory mapping that the host made.
+// The stream logic is portable; the operating system calls go through
+// MappingApi (Windows: the file-mapping API; POSIX: shm_open and mmap).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vc {
+
+// The system calls the stream makes, shaped like the Windows API.
+class MappingApi {
+ public:
+  virtual ~MappingApi() = default;
+  virtual void SetLastError(std::uint32_t code) = 0;
+  virtual std::uint32_t GetLastError() = 0;
+  // Opens an existing mapping by name; nullptr on failure (see GetLastError).
+  virtual void* OpenFileMapping(std::uint32_t mapAccess, const std::string& name) = 0;
+  // Maps the whole mapping; nullptr on failure. viewSize gets the real size
+  // the system reports (page-rounded on Windows).
+  virtual void* MapViewOfFile(void* mapping, std::size_t& viewSize) = 0;
+  virtual bool FlushViewOfFile(void* view) = 0;
+  virtual bool UnmapViewOfFile(void* view) = 0;
+  virtual bool CloseHandle(void* handle) = 0;
+};
+
+// The implementation of this build.
+MappingApi& DefaultMappingApi();
+
+class MemoryMappedFileStream {
+ public:
+  enum Mode : std::uint16_t { kRead = 0, kWrite = 1, kReadWrite = 2, kCreate = 65535 };
+
+  // Opens the mapping by name and maps all of it. Throws EFCreateError for
+  // mode 65535 and EFOpenError with "Error opening file mapping object
+  // %s\r\nCode %d" / "Error mapping file %s\r\nCode %d". A mapping smaller
+  // than size (as far as the system can tell) is refused with EFOpenError.
+  MemoryMappedFileStream(const std::string& mapName, std::uint16_t mode, std::int32_t size,
+                         MappingApi& api = DefaultMappingApi());
+  // Closes quietly when Close() was not called.
+  ~MemoryMappedFileStream();
+  MemoryMappedFileStream(const MemoryMappedFileStream&) = delete;
+  MemoryMappedFileStream& operator=(const MemoryMappedFileStream&) = delete;
+
+  std::int32_t Read(void* buffer, std::int32_t count);
+  // Throws EFOpenError "Cannot change size of an open mapping object %s"
+  // for a write that would end past the capacity.
+  std::int32_t Write(const void* buffer, std::int32_t count);
+  std::int32_t Seek(std::int32_t offset, int origin);
+  void SetSize(std::int32_t newSize);
+  bool Flush();
+  // Flushes, unmaps and closes; throws EStreamError ("Error flushing\r\nCode
+  // %d", "Error unmapping view\r\nCode %d", "Error closing map %s\r\nCode %d").
+  void Close();
+
+  std::int32_t Size() const { return size_; }
+  std::int32_t Position() const { return position_; }
+  void SetPosition(std::int32_t position) { position_ = position; }
+  std::int32_t Capacity() const { return capacity_; }
+
+ private:
+  void Remap(std::int32_t newSize);
+  MappingApi& api_;  // not owned
+  void* mapHandle_ = nullptr;
+  unsigned char* memory_ = nullptr;
+  std::int32_t capacity_ = 0;
+  std::int32_t size_ = 0;
+  std::int32_t position_ = 0;
+  std::uint32_t mapAccess_ = 0;
+  std::string mappingName_;
+  std::int32_t initialSize_ = 0;
+};
+
+// The host's side of the exchange map: creates a named mapping of the given
+// size, zero-filled, for calchost and the tests. Throws vc::Error.
+class HostMapping {
+ public:
+  HostMapping(const std::string& name, std::size_t size);
+  ~HostMapping();
+  HostMapping(const HostMapping&) = delete;
+  HostMapping& operator=(const HostMapping&) = delete;
+  char* Data() { return data_; }
+  std::size_t Size() const { return size_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  void* handle_ = nullptr;  // platform handle of the mapping
+};
+
+}  // namespace vc

@@ -1,0 +1,23 @@
+#pragma once
+// Per-user settings: section MODE of "UserMode.INI" in the host program's
+// folder (or the given folder). Every call opens, reads or writes, and
+// closes the file; every error is swallowed.
+#include <string>
+
+namespace vc {
+
+// Empty key: value is empty. Missing key: the default. A stored value in
+// double quotes is unquoted; a value holding a quote but not starting with
+// one reads as empty. An unreadable file gives an empty value.
+void ReadUserSetting(const std::string& key, std::string& value,
+                     const std::string& defaultValue = std::string(),
+                     const std::string& folder = std::string(), bool writeBack = false);
+void WriteUserSetting(const std::string& key, const std::string& value,
+                      const std::string& folder = std::string());
+// Decimal, "$" or "0x" hexadecimal; anything else gives the default.
+int ReadUserSettingInt(const std::string& key, int defaultValue,
+                       const std::string& folder = std::string(), bool writeBack = false);
+void WriteUserSettingInt(const std::string& key, int value,
+                         const std::string& folder = std::string());
+
+}  // namespace vc
