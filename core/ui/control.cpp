@@ -1,0 +1,120 @@
+#include "core/ui/control.h"
+
+#include <algorithm>
+
+#include "core/ui/form.h"
+#include "core/ui/window_system.h"
+
+namespace vc::ui {
+
+Control::Control(Component* owner, std::string className, std::string name)
+    : Component(owner, std::move(className), std::move(name)) {
+  AddAncestor("TControl");
+  Publish("Color", [this] { return std::int64_t(color_); },
+          [this](std::int64_t v) { SetColor(Color(v)); });
+  Publish("Visible", [this] { return std::int64_t(visible_); },
+          [this](std::int64_t v) { SetVisible(v != 0); });
+  Publish("Enabled", [this] { return std::int64_t(enabled_); },
+          [this](std::int64_t v) { SetEnabled(v != 0); });
+  Publish("Left", [this] { return std::int64_t(bounds_.left); },
+          [this](std::int64_t v) { SetBounds({int(v), bounds_.top, bounds_.width, bounds_.height}); });
+  Publish("Top", [this] { return std::int64_t(bounds_.top); },
+          [this](std::int64_t v) { SetBounds({bounds_.left, int(v), bounds_.width, bounds_.height}); });
+  Publish("Width", [this] { return std::int64_t(bounds_.width); },
+          [this](std::int64_t v) { SetWidth(int(v)); });
+  Publish("Height", [this] { return std::int64_t(bounds_.height); },
+          [this](std::int64_t v) { SetHeight(int(v)); });
+}
+
+Control::~Control() {
+  for (Control* child : children_) child->parent_ = nullptr;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+}
+
+void Control::BeforeDestruction() {
+  if (WindowSystem* ws = ActiveWindowSystem()) ws->ControlDestroying(*this);
+}
+
+void Control::SetParent(Control* parent) {
+  if (parent_ == parent) return;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  Changed();
+}
+
+Form* Control::ParentForm() {
+  Control* c = this;
+  while (c && !c->InheritsFrom("TForm")) c = c->parent_;
+  return static_cast<Form*>(c);
+}
+
+void Control::SetBounds(const Rect& bounds) {
+  if (bounds_ == bounds) return;
+  bounds_ = bounds;
+  Changed();
+}
+
+void Control::SetAlign(Align align) {
+  align_ = align;
+  Changed();
+}
+
+void Control::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  Changed();
+}
+
+bool Control::Showing() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+void Control::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Changed();
+}
+
+void Control::SetColor(Color color) {
+  if (color_ == color) return;
+  color_ = color;
+  Changed();
+}
+
+void Control::SetFont(const Font& font) {
+  font_ = font;
+  Changed();
+}
+
+void Control::SetCaption(const std::string& caption) {
+  if (caption_ == caption) return;
+  caption_ = caption;
+  Changed();
+}
+
+void Control::Click() {
+  if (OnClick) OnClick(*this);
+}
+
+bool Control::KeyDown(int, ShiftState) { return false; }
+
+bool Control::CanFocus() const { return false; }
+
+void Control::SetFocus() {
+  if (Form* form = ParentForm()) form->SetActiveControl(this);
+}
+
+void Control::Changed() {
+  if (WindowSystem* ws = ActiveWindowSystem()) ws->ControlChanged(*this);
+}
+
+}  // namespace vc::ui

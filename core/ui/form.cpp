@@ -1,0 +1,107 @@
+#include "core/ui/form.h"
+
+#include "core/base/error.h"
+#include "core/ui/window_system.h"
+
+namespace vc::ui {
+
+Form::Form(Component* owner, std::string className, std::string name)
+    : Control(owner, std::move(className), std::move(name)) {
+  AddAncestor("TForm");
+  SetVisible(false);
+}
+
+Form::~Form() = default;
+
+void Form::Initialize() {
+  FormCreate();
+  created_ = true;
+  if (WindowSystem* ws = ActiveWindowSystem()) ws->FormCreated(*this);
+}
+
+void Form::BeforeDestruction() {
+  if (created_) {
+    created_ = false;
+    FormDestroy();
+  }
+  Control::BeforeDestruction();
+}
+
+void Form::FormKeyDown(int&, ShiftState) {}
+
+bool Form::HandleMessage(unsigned message, std::uintptr_t, std::intptr_t) {
+  if (message == WM_CLOSE_) {
+    Close();
+    return true;
+  }
+  return false;
+}
+
+int Form::ShowModal() {
+  modal_ = true;
+  modalResult_ = mrNone;
+  int result = mrCancel;
+  try {
+    result = CurrentWindowSystem().ShowModal(*this);
+  } catch (...) {
+    modal_ = false;
+    throw;
+  }
+  modal_ = false;
+  return result;
+}
+
+void Form::Close() {
+  // A modal form only sets its result; the modal loop then asks
+  // FormCloseQuery once (CanEndModal), as for a button that sets a result.
+  if (modal_) {
+    modalResult_ = mrCancel;
+  } else if (FormCloseQuery()) {
+    SetVisible(false);
+  }
+}
+
+bool Form::CanEndModal() {
+  bool allowed = true;
+  RunHandler([&] { allowed = FormCloseQuery(); });
+  if (!allowed) modalResult_ = mrNone;
+  return allowed;
+}
+
+void Form::SetModalResult(int result) {
+  modalResult_ = result;
+}
+
+void Form::PostMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  CurrentWindowSystem().PostMessage(*this, message, wParam, lParam);
+}
+
+void Form::SetActiveControl(Control* control) { activeControl_ = control; }
+
+void Form::DoShow() {
+  FormShow();
+}
+
+void Form::DispatchKey(int key, ShiftState shift) {
+  RunHandler([&] {
+    if (keyPreview_) FormKeyDown(key, shift);
+    if (key != 0 && activeControl_ && activeControl_->Showing() && activeControl_->Enabled())
+      activeControl_->KeyDown(key, shift);
+  });
+}
+
+void Form::DispatchClick(Control& control) {
+  RunHandler([&] {
+    if (control.Showing() && control.Enabled()) control.Click();
+  });
+}
+
+void Form::RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    if (WindowSystem* ws = ActiveWindowSystem()) ws->ShowPlainMessage(e.what());
+  }
+}
+
+}  // namespace vc::ui

@@ -1,0 +1,103 @@
+#pragma once
+// Forms: the top-level controls with the life of a modal window. Creation is
+// two-phase, so that FormCreate runs on the fully built derived form:
+// Form::Create<T>(owner, ...) constructs, runs FormCreate, then lets the
+// window system build the window. Freeing runs FormDestroy first.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "core/ui/control.h"
+
+namespace vc::ui {
+
+enum class BorderStyle { None, Single, Sizeable, Dialog };
+enum class Position { Designed, ScreenCenter };
+
+class Form : public Control {
+ public:
+  Form(Component* owner, std::string className, std::string name);
+  ~Form() override;
+
+  template <typename T, typename... Args>
+  static Owned<T> Create(Component* owner, Args&&... args) {
+    Owned<T> form(new T(owner, std::forward<Args>(args)...));
+    form->Initialize();
+    return form;
+  }
+
+  // Event handlers (virtual, as the forms override them).
+  virtual void FormCreate() {}
+  virtual void FormShow() {}
+  // False refuses the close.
+  virtual bool FormCloseQuery() { return true; }
+  virtual void FormDestroy() {}
+  // Key preview: sees keys before the focused control; set key to 0 to
+  // swallow it.
+  virtual void FormKeyDown(int& key, ShiftState shift);
+  // Messages by number; the base closes on WM_CLOSE. True when handled.
+  virtual bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+
+  int ShowModal();
+  bool IsModal() const { return modal_; }
+  // A modal form ends its loop with mrCancel (FormCloseQuery is asked when
+  // the loop ends); any other form is hidden when FormCloseQuery allows it.
+  void Close();
+  // Called by a modal loop once the form has a result: asks FormCloseQuery
+  // and clears the result when the form refuses to close.
+  bool CanEndModal();
+  int GetModalResult() const { return modalResult_; }
+  void SetModalResult(int result);
+  void PostMessage(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool on) { keyPreview_ = on; }
+  Control* ActiveControl() const { return activeControl_; }  // not owned
+  void SetActiveControl(Control* control);
+  int HelpContext() const { return helpContext_; }
+  void SetHelpContext(int context) { helpContext_ = context; }
+  BorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(BorderStyle style) { borderStyle_ = style; }
+  Position GetPosition() const { return position_; }
+  void SetPosition(Position position) { position_ = position; }
+  bool FormStyleStayOnTop() const { return stayOnTop_; }
+  void SetFormStyleStayOnTop(bool on) { stayOnTop_ = on; }
+  int MaxHeight() const { return maxHeight_; }
+  void SetMaxHeight(int height) { maxHeight_ = height; }
+  // Client size; the window system adds the frame.
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
+  void SetClientHeight(int height) { SetHeight(maxHeight_ > 0 && height > maxHeight_ ? maxHeight_ : height); }
+
+  // --- input from the window system ---
+  // Runs the form's show steps (FormShow).
+  void DoShow();
+  // A key pressed while the form is active: preview first, then the
+  // focused control.
+  void DispatchKey(int key, ShiftState shift);
+  // A click on one of the form's controls.
+  void DispatchClick(Control& control);
+  // Runs an event handler as the GUI library does: an error that escapes it
+  // is shown in the plain message dialog and the window goes on.
+  void RunHandler(const std::function<void()>& handler);
+
+ protected:
+  void BeforeDestruction() override;
+
+ private:
+  void Initialize();
+
+  bool modal_ = false;
+  int modalResult_ = mrNone;
+  bool keyPreview_ = false;
+  bool created_ = false;
+  Control* activeControl_ = nullptr;  // not owned
+  int helpContext_ = 0;
+  BorderStyle borderStyle_ = BorderStyle::Sizeable;
+  Position position_ = Position::Designed;
+  bool stayOnTop_ = false;
+  int maxHeight_ = 0;
+};
+
+}  // namespace vc::ui

@@ -1,0 +1,241 @@
+#include "core/ui/headless_window_system.h"
+
+#include <algorithm>
+
+#include "core/base/error.h"
+#include "core/ui/combo_box.h"
+#include "core/ui/drop_target.h"
+#include "core/ui/form.h"
+#include "core/ui/open_dialog.h"
+
+namespace vc::ui {
+
+UserAction UserAction::ClickOn(std::string name) {
+  UserAction a;
+  a.kind = Kind::Click;
+  a.target = std::move(name);
+  return a;
+}
+
+UserAction UserAction::Press(int key, ShiftState shift) {
+  UserAction a;
+  a.kind = Kind::Key;
+  a.key = key;
+  a.shift = shift;
+  return a;
+}
+
+UserAction UserAction::SelectItem(std::string comboName, int index) {
+  UserAction a;
+  a.kind = Kind::Select;
+  a.target = std::move(comboName);
+  a.index = index;
+  return a;
+}
+
+UserAction UserAction::ChooseFile(std::string path) {
+  UserAction a;
+  a.kind = Kind::ChooseFile;
+  a.files = {std::move(path)};
+  return a;
+}
+
+UserAction UserAction::CancelDialog() {
+  UserAction a;
+  a.kind = Kind::CancelDialog;
+  return a;
+}
+
+UserAction UserAction::DropFiles(std::vector<std::string> paths) {
+  UserAction a;
+  a.kind = Kind::DropFiles;
+  a.files = std::move(paths);
+  return a;
+}
+
+UserAction UserAction::DropText() {
+  UserAction a;
+  a.kind = Kind::DropOther;
+  return a;
+}
+
+UserAction UserAction::CloseWindow() { return UserAction(); }
+
+std::vector<std::string> HeadlessWindowSystem::LogLines(const std::string& prefix) const {
+  std::vector<std::string> lines;
+  for (const auto& line : log_)
+    if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line.substr(prefix.size()));
+  return lines;
+}
+
+void HeadlessWindowSystem::Record(const std::string& line) {
+  log_.push_back(line);
+  if (OnLog) OnLog(line);
+}
+
+void HeadlessWindowSystem::FormCreated(Form&) {}
+
+void HeadlessWindowSystem::ControlDestroying(Control& control) {
+  // Messages for a freed form are dropped, as the system drops the messages
+  // of a destroyed window.
+  posted_.erase(std::remove_if(posted_.begin(), posted_.end(),
+                               [&](const Posted& p) { return p.form == &control; }),
+                posted_.end());
+  dropTargets_.erase(std::remove_if(dropTargets_.begin(), dropTargets_.end(),
+                                    [&](const Registration& r) { return r.form == &control; }),
+                     dropTargets_.end());
+}
+
+int HeadlessWindowSystem::ShowModal(Form& form) {
+  modalStack_.push_back(&form);
+  form.SetVisible(true);
+  struct Pop {
+    HeadlessWindowSystem* self;
+    Form* form;
+    ~Pop() {
+      self->modalStack_.pop_back();
+      form->SetVisible(false);
+    }
+  } pop{this, &form};
+
+  form.RunHandler([&] { form.DoShow(); });
+  for (;;) {
+    if (form.GetModalResult() != mrNone) {
+      if (form.CanEndModal()) break;
+      continue;
+    }
+    if (DispatchOnePosted()) continue;
+    if (!script_.empty()) {
+      UserAction action = std::move(script_.front());
+      script_.pop_front();
+      Apply(form, action);
+      continue;
+    }
+    // Nobody is left to act: the user closes the window.
+    Record("idle-close: " + form.Name());
+    form.Close();
+    if (form.GetModalResult() == mrNone) form.SetModalResult(mrCancel);
+    if (!form.CanEndModal()) break;  // a form that refuses would wait forever
+  }
+  return form.GetModalResult();
+}
+
+bool HeadlessWindowSystem::DispatchOnePosted() {
+  if (posted_.empty()) return false;
+  Posted p = posted_.front();
+  posted_.pop_front();
+  p.form->RunHandler([&] { p.form->HandleMessage(p.message, p.wParam, p.lParam); });
+  return true;
+}
+
+void HeadlessWindowSystem::PostMessage(Form& form, unsigned message, std::uintptr_t wParam,
+                                       std::intptr_t lParam) {
+  posted_.push_back({&form, message, wParam, lParam});
+}
+
+void HeadlessWindowSystem::ProcessMessages() {
+  while (DispatchOnePosted()) {
+  }
+}
+
+void HeadlessWindowSystem::BringToFront(Form& form) { Record("front: " + form.Name()); }
+
+void HeadlessWindowSystem::SetScreenCursor(int cursor) {
+  cursor_ = cursor;
+  cursors_.push_back(cursor);
+}
+
+bool HeadlessWindowSystem::ExecuteOpenDialog(OpenDialog& dialog) {
+  Record("dialog: " + dialog.InitialDir);
+  if (!script_.empty() && script_.front().kind == UserAction::Kind::ChooseFile) {
+    dialog.FileName = script_.front().files.at(0);
+    script_.pop_front();
+    return true;
+  }
+  if (!script_.empty() && script_.front().kind == UserAction::Kind::CancelDialog) script_.pop_front();
+  return false;
+}
+
+void HeadlessWindowSystem::ShowPlainMessage(const std::string& text) { Record("plain: " + text); }
+
+void HeadlessWindowSystem::RegisterDropTarget(Form& form, DropTarget& target) {
+  dropTargets_.push_back({&form, &target});
+  Record("drop-target: " + form.Name());
+}
+
+void HeadlessWindowSystem::RevokeDropTarget(Form& form) {
+  dropTargets_.erase(std::remove_if(dropTargets_.begin(), dropTargets_.end(),
+                                    [&](const Registration& r) { return r.form == &form; }),
+                     dropTargets_.end());
+  Record("drop-revoked: " + form.Name());
+}
+
+void HeadlessWindowSystem::PlayWave(const std::string& waveFile) {
+  Record("sound: " + std::to_string(waveFile.size()) + " bytes");
+}
+
+void HeadlessWindowSystem::Apply(Form& form, const UserAction& action) {
+  switch (action.kind) {
+    case UserAction::Kind::Click: {
+      auto* control = dynamic_cast<Control*>(form.FindComponent(action.target));
+      if (!control) return Record("error: no control " + action.target);
+      form.DispatchClick(*control);
+      return;
+    }
+    case UserAction::Kind::Key:
+      form.DispatchKey(action.key, action.shift);
+      return;
+    case UserAction::Kind::Select: {
+      auto* combo = dynamic_cast<ComboBox*>(form.FindComponent(action.target));
+      if (!combo) return Record("error: no list " + action.target);
+      form.RunHandler([&] { combo->UserSelect(action.index); });
+      return;
+    }
+    case UserAction::Kind::DropFiles:
+    case UserAction::Kind::DropOther:
+      Drop(form, action);
+      return;
+    case UserAction::Kind::ChooseFile:
+    case UserAction::Kind::CancelDialog:
+      return Record("error: no dialog is open");
+    case UserAction::Kind::CloseBox:
+      form.Close();
+      return;
+  }
+}
+
+namespace {
+
+// What a script's drop carries: files as one CF_HDROP entry, or text only.
+class ScriptedDropData : public DropData {
+ public:
+  explicit ScriptedDropData(const UserAction& action) : action_(action) {}
+  std::vector<std::uint32_t> Formats() override {
+    const std::uint32_t cfText = 1, cfUnicodeText = 13;
+    if (action_.kind == UserAction::Kind::DropFiles) return {cfUnicodeText, kClipboardFormatHDrop};
+    return {cfText, cfUnicodeText};
+  }
+  bool QueryGetData(std::uint32_t format) override {
+    auto formats = Formats();
+    return std::find(formats.begin(), formats.end(), format) != formats.end();
+  }
+  std::vector<std::string> DroppedFiles() override {
+    if (action_.kind != UserAction::Kind::DropFiles) throw Error("No files in the drop.");
+    return action_.files;
+  }
+
+ private:
+  const UserAction& action_;
+};
+
+}  // namespace
+
+void HeadlessWindowSystem::Drop(Form& form, const UserAction& action) {
+  auto it = std::find_if(dropTargets_.begin(), dropTargets_.end(),
+                         [&](const Registration& r) { return r.form == &form; });
+  if (it == dropTargets_.end()) return Record("error: the window takes no drops");
+  ScriptedDropData data(action);
+  it->target->Drop(data);
+}
+
+}  // namespace vc::ui

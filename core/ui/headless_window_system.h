@@ -1,0 +1,105 @@
+#pragma once
+// The "null" window system: no windows, but the same flows. The modal loop
+// runs posted messages and then the scripted user actions, one at a time;
+// when nothing is left to do it closes the form as the close box would, so
+// a run never waits for a person. What would have been shown is logged.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ui/types.h"
+#include "core/ui/window_system.h"
+
+namespace vc::ui {
+
+struct UserAction {
+  enum class Kind { Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox };
+  Kind kind = Kind::CloseBox;
+  std::string target;               // component name (Click, Select)
+  int key = 0;                      // Key
+  ShiftState shift;                 // Key
+  int index = -1;                   // Select
+  std::vector<std::string> files;   // ChooseFile (first), DropFiles
+
+  static UserAction ClickOn(std::string name);
+  static UserAction Press(int key, ShiftState shift = {});
+  static UserAction SelectItem(std::string comboName, int index);
+  static UserAction ChooseFile(std::string path);
+  static UserAction CancelDialog();
+  static UserAction DropFiles(std::vector<std::string> paths);
+  // Something that is not a file (text) dropped onto the form.
+  static UserAction DropText();
+  static UserAction CloseWindow();
+};
+
+class HeadlessWindowSystem : public WindowSystem {
+ public:
+  void Queue(UserAction action) { script_.push_back(std::move(action)); }
+  bool ScriptDone() const { return script_.empty(); }
+
+  // Everything shown, in order: "message: TEXT" (message boxes), "plain:
+  // TEXT" (plain dialogs), "dialog: INITIALDIR", "sound: N bytes", "beep",
+  // "front: NAME", "idle-close: NAME", "drop-target: NAME", "drop-revoked:
+  // NAME", "error: TEXT" (a script step that did not fit).
+  const std::vector<std::string>& Log() const { return log_; }
+  std::vector<std::string> LogLines(const std::string& prefix) const;
+  // Every screen cursor set, in order.
+  const std::vector<int>& CursorHistory() const { return cursors_; }
+  // Called for every logged line as it happens (calchost prints messages).
+  std::function<void(const std::string&)> OnLog;
+  void Record(const std::string& line);
+
+  void FormCreated(Form& form) override;
+  void ControlDestroying(Control& control) override;
+  void ControlChanged(Control&) override {}
+  int ShowModal(Form& form) override;
+  void PostMessage(Form& form, unsigned message, std::uintptr_t wParam,
+                   std::intptr_t lParam) override;
+  void ProcessMessages() override;
+  void BringToFront(Form& form) override;
+  void SetScreenCursor(int cursor) override;
+  int ScreenCursor() const override { return cursor_; }
+  bool ExecuteOpenDialog(OpenDialog& dialog) override;
+  void ShowPlainMessage(const std::string& text) override;
+  void ShowMessageText(const std::string& html, const std::string&) override {
+    Record("message: " + html);
+  }
+  void Beep() override { Record("beep"); }
+  void Sleep(int) override {}
+  std::string ApplicationTitle() override { return title_; }
+  void SetApplicationTitle(std::string title) { title_ = std::move(title); }
+  void RegisterDropTarget(Form& form, DropTarget& target) override;
+  void RevokeDropTarget(Form& form) override;
+  void PlayWave(const std::string& waveFile) override;
+
+  // The forms whose modal loops run, innermost last.
+  const std::vector<Form*>& ModalStack() const { return modalStack_; }
+
+ private:
+  struct Posted {
+    Form* form;  // not owned
+    unsigned message;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+  };
+  struct Registration {
+    Form* form;          // not owned
+    DropTarget* target;  // not owned
+  };
+  bool DispatchOnePosted();
+  void Apply(Form& form, const UserAction& action);
+  void Drop(Form& form, const UserAction& action);
+
+  std::deque<UserAction> script_;
+  std::deque<Posted> posted_;
+  std::vector<Form*> modalStack_;  // not owned
+  std::vector<Registration> dropTargets_;
+  std::vector<std::string> log_;
+  std::vector<int> cursors_;
+  int cursor_ = crDefault;
+  std::string title_ = "calchost";
+};
+
+}  // namespace vc::ui

@@ -1,0 +1,20 @@
+#pragma once
+// The file-open dialog as a component: its settings, and the file chosen.
+#include <string>
+
+#include "core/ui/component.h"
+
+namespace vc::ui {
+
+class OpenDialog : public Component {
+ public:
+  OpenDialog(Component* owner, std::string name) : Component(owner, "TOpenDialog", std::move(name)) {}
+  std::string FileName;
+  std::string Filter;      // "Description|*.EXT|..."
+  std::string InitialDir;
+  std::string Title;
+  // Shows the dialog through the window system; true when a file was chosen.
+  bool Execute();
+};
+
+}  // namespace vc::ui

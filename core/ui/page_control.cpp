@@ -1,0 +1,28 @@
+#include "core/ui/page_control.h"
+
+#include <algorithm>
+
+namespace vc::ui {
+
+TabSheet::TabSheet(Component* owner, std::string name, PageControl& pageControl)
+    : Control(owner, "TTabSheet", std::move(name)), pageControl_(&pageControl) {
+  SetParent(&pageControl);
+  pageControl.sheets_.push_back(this);
+  if (!pageControl.active_) pageControl.active_ = this;
+}
+
+PageControl::PageControl(Component* owner, std::string name)
+    : Control(owner, "TPageControl", std::move(name)) {}
+
+void PageControl::SetActivePage(TabSheet* sheet) {
+  if (active_ == sheet) return;
+  active_ = sheet;
+  Changed();
+}
+
+int PageControl::ActivePageIndex() const {
+  auto it = std::find(sheets_.begin(), sheets_.end(), active_);
+  return it == sheets_.end() ? -1 : int(it - sheets_.begin());
+}
+
+}  // namespace vc::ui

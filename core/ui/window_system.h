@@ -1,0 +1,82 @@
+#pragma once
+// The window system behind the forms: the Win32 one draws real windows, the
+// headless one runs the same flows in native tests. Forms and controls hold
+// every decision; a window system only shows, forwards input and runs the
+// modal loop.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vc::ui {
+
+class Control;
+class Form;
+class OpenDialog;
+class DropTarget;
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+
+  // A form was created (its controls exist): build its window, hidden.
+  virtual void FormCreated(Form& form) = 0;
+  // A control (or form) is being freed.
+  virtual void ControlDestroying(Control& control) = 0;
+  // A control's model changed: follow it.
+  virtual void ControlChanged(Control& control) = 0;
+
+  // Shows the form and runs the modal loop until the form has a modal
+  // result; hides it again and returns the result.
+  virtual int ShowModal(Form& form) = 0;
+  // Queues a message for the form; it is handled by the modal loop.
+  virtual void PostMessage(Form& form, unsigned message, std::uintptr_t wParam,
+                           std::intptr_t lParam) = 0;
+  // Lets pending messages be processed (paints, posted messages).
+  virtual void ProcessMessages() = 0;
+  virtual void BringToFront(Form& form) = 0;
+
+  virtual void SetScreenCursor(int cursor) = 0;
+  virtual int ScreenCursor() const = 0;
+
+  // The file-open dialog: true with the dialog's FileName set when the user
+  // chose a file.
+  virtual bool ExecuteOpenDialog(OpenDialog& dialog) = 0;
+  // The GUI library's plain message dialog: the text and an OK button.
+  virtual void ShowPlainMessage(const std::string& text) = 0;
+  // The framework's message box for a text in HTML-lite markup, until the
+  // box has a form of its own: the text with its caption and one button.
+  virtual void ShowMessageText(const std::string& html, const std::string& caption) = 0;
+  virtual void Beep() = 0;
+  virtual void Sleep(int milliseconds) = 0;
+  virtual std::string ApplicationTitle() = 0;
+
+  // Drag and drop of files onto a form.
+  virtual void RegisterDropTarget(Form& form, DropTarget& target) = 0;
+  virtual void RevokeDropTarget(Form& form) = 0;
+
+  // Sound from a complete RIFF WAVE file in memory, asynchronous. The window
+  // system keeps its own copy alive until the sound has ended or stopped.
+  virtual void PlayWave(const std::string& waveFile) = 0;
+};
+
+// The window system in use; nullptr before one was set (pure model tests).
+WindowSystem* ActiveWindowSystem();
+// The window system in use; throws vc::Error when none is set.
+WindowSystem& CurrentWindowSystem();
+void SetWindowSystem(WindowSystem* system);
+
+// Sets a window system for a scope and restores the previous one.
+class ScopedWindowSystem {
+ public:
+  explicit ScopedWindowSystem(WindowSystem& system) : previous_(ActiveWindowSystem()) {
+    SetWindowSystem(&system);
+  }
+  ~ScopedWindowSystem() { SetWindowSystem(previous_); }
+  ScopedWindowSystem(const ScopedWindowSystem&) = delete;
+  ScopedWindowSystem& operator=(const ScopedWindowSystem&) = delete;
+
+ private:
+  WindowSystem* previous_;  // not owned
+};
+
+}  // namespace vc::ui

@@ -1,0 +1,147 @@
+#include "module/forms/calc_basis_form.h"
+
+#include <vector>
+
+#include "core/base/error.h"
+#include "core/base/numbers.h"
+#include "core/platform/platform.h"
+#include "core/services/message_box.h"
+#include "core/ui/window_system.h"
+
+namespace vc {
+
+namespace {
+
+// Restores the default cursor when the start ends, whatever happens.
+class BusyCursor {
+ public:
+  BusyCursor() { ui::CurrentWindowSystem().SetScreenCursor(ui::crWaitAnimated); }
+  ~BusyCursor() {
+    if (ui::WindowSystem* ws = ui::ActiveWindowSystem()) ws->SetScreenCursor(ui::crDefault);
+  }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+double SystemFloatOrZero(const std::string& text) {
+  double value = 0;
+  return TryParseSystemFloat(text, CurrentPlatform().DecimalSeparator(), value) ? value : 0;
+}
+
+}  // namespace
+
+TFCalcBasisClass::TFCalcBasisClass(Component* owner, std::string className, std::string name)
+    : Form(owner, std::move(className), std::move(name)) {
+  AddAncestor("TFCalcBasisClass");
+  SetCaption("FCalcBasisClass");
+  SetBounds(0, 0, 372, 109);
+  SetColor(ui::clBtnFace);
+}
+
+TFCalcBasisClass::~TFCalcBasisClass() = default;
+
+void TFCalcBasisClass::OpenExchange(const std::string& mapName) {
+  mapStream_.reset();
+  FMapName = mapName;
+  mapStream_ = std::make_unique<MemoryMappedFileStream>(
+      FMapName, MemoryMappedFileStream::kReadWrite, kExchangeMapSize);
+  std::vector<char> copy(kExchangeMapSize);
+  mapStream_->SetPosition(0);
+  std::int32_t got = mapStream_->Read(copy.data(), kExchangeMapSize);
+  LoadExchangeTable(mapKM_, copy.data(), std::size_t(got));
+}
+
+void TFCalcBasisClass::CloseExchange() {
+  if (!mapStream_) return;
+  std::unique_ptr<MemoryMappedFileStream> stream = std::move(mapStream_);
+  stream->Close();
+}
+
+void TFCalcBasisClass::FormCreate() {
+  FPrepareEnabled = true;
+}
+
+void TFCalcBasisClass::FormShow() { PostMessage(ui::WM_STARTMODULE, 0, 0); }
+
+void TFCalcBasisClass::FormDestroy() {}
+
+bool TFCalcBasisClass::HandleMessage(unsigned message, std::uintptr_t wParam,
+                                     std::intptr_t lParam) {
+  if (message == ui::WM_STARTMODULE) {
+    WMStartModule();
+    return true;
+  }
+  return Form::HandleMessage(message, wParam, lParam);
+}
+
+void TFCalcBasisClass::ReadContextKeys() {
+  FV5 = 0;
+  FCanCompress = false;
+  for (mapKM_.First(); !mapKM_.Eof(); mapKM_.Next()) {
+    const std::string ident = mapKM_.Ident();
+    const std::string value = mapKM_.ValueB();
+    if (ident == "V5") FV5 = std::uint8_t(StrToIntDef0(value));
+    else if (ident == "CANCOMPRESS") FCanCompress = value == "1";
+    else if (ident == "Servertype") FServertype = std::uint8_t(StrToIntDef0(value));
+    else if (ident == "Netto") FNetto = std::uint8_t(StrToIntDef0(value));
+    else if (ident == "DM") FDM = std::uint8_t(StrToIntDef0(value));
+    else if (ident == "CPID") FCPID = StrToIntDef0(value);
+    else if (ident == "CPAdressID") FCPAdressID = StrToIntDef0(value);
+    else if (ident == "CPID_ORDER") FCPID_ORDER = StrToIntDef0(value);
+    else if (ident == "Browse") FBrowse = std::uint8_t(StrToIntDef0(value));
+    else if (ident == "ADRESSNAME") FAdressName = value;
+    else if (ident == "CPSTEUERHIGH") FCPSteuerHigh = SystemFloatOrZero(value);
+    else if (ident == "CPSTEUERLOW") FCPSteuerLow = SystemFloatOrZero(value);
+    else if (ident == "CalcFileName") FCalcFileName = value;
+  }
+}
+
+void TFCalcBasisClass::WMStartModule() {
+  BusyCursor busy;
+  try {
+    ReadContextKeys();
+    LoadOrderData();
+    if (FPrepareEnabled) PrepareModule();
+    StartModule();
+  } catch (const Error& e) {
+    ShowMessageBox(PossibleErrorHeader() + e.Message(), "", "");
+    PostMessage(ui::WM_CLOSE_, 0, 0);
+  }
+}
+
+// The order lines stay in DATA exactly as the host wrote them until the
+// order-line grid holds them.
+void TFCalcBasisClass::LoadOrderData() {}
+void TFCalcBasisClass::SaveOrderData() {}
+
+bool TFCalcBasisClass::Commit() {
+  try {
+    if (!mapKM_.Locate("CalcFileName")) mapKM_.Append();
+    mapKM_.SetIdent("CalcFileName");
+    mapKM_.SetValueB(FCalcFileName);
+
+    if (!mapKM_.Locate("ACTION")) mapKM_.Append();
+    mapKM_.SetIdent("ACTION");
+    mapKM_.SetValueB(std::string("WRITE"));
+
+    SaveOrderData();
+
+    if (!mapStream_) throw Error("Map defekt.");
+    mapStream_->SetPosition(0);
+    const std::string text = SaveExchangeTable(mapKM_);
+    if (text.size() > std::size_t(kExchangeMapSize))
+      throw Error("Auftragsdaten sind zu umfangreich");
+
+    const std::vector<char> zeros(kExchangeMapSize, '\0');
+    mapStream_->SetPosition(0);
+    mapStream_->Write(zeros.data(), kExchangeMapSize);
+    mapStream_->SetPosition(0);
+    mapStream_->Write(text.data(), std::int32_t(text.size()));
+    return true;
+  } catch (const Error& e) {
+    ShowMessageBox("<B>Kalkulation kann nicht gespeichert werden:</B><BR>" + e.Message(), "", "");
+    return false;
+  }
+}
+
+}  // namespace vc

@@ -1,0 +1,237 @@
+#include "module/forms/function1_form.h"
+
+#include "core/base/error.h"
+#include "core/base/strings.h"
+#include "core/platform/platform.h"
+#include "core/services/message_box.h"
+#include "core/services/user_settings.h"
+#include "core/ui/window_system.h"
+#include "core/vcard/vcard_reader.h"
+
+namespace vc {
+
+namespace {
+
+constexpr int kTargetCount = 20;
+
+bool IsTarget(int index) { return index >= 0 && index < kTargetCount; }
+
+ui::Font Tahoma() { return ui::Font{"Tahoma", -11, ui::clBlack, false}; }
+
+}  // namespace
+
+TFFunction1::TFFunction1(Component* owner)
+    : TFCalcBasisClass(owner, "TFFunction1", "FFunction1") {
+  SetCaption("Vcard");
+  SetBorderStyle(ui::BorderStyle::Dialog);
+  SetPosition(ui::Position::ScreenCenter);
+  SetBounds(0, 0, 207, 166);
+  SetKeyPreview(true);
+  SetFont(ui::Font{"MS Sans Serif", -11, ui::clBlack, false});
+
+  Panel1 = new ui::Panel(this, "Panel1");
+  Panel1->SetParent(this);
+  Panel1->SetAlign(ui::Align::Bottom);
+  Panel1->SetBevelOuter(ui::bvNone);
+  Panel1->SetBounds(0, 128, 207, 38);
+
+  fca_abort = new ui::FlatButton(this, "fca_abort");
+  fca_abort->SetParent(Panel1);
+  fca_abort->SetBounds(8, 5, 41, 25);
+  fca_abort->Glyph = "GLYPH_ABORT";
+  fca_abort->SetFont(Tahoma());
+  fca_abort->OnClick = [this](ui::Control&) { fca_abortClick(); };
+
+  fca = new ui::FlatButton(this, "fca");
+  fca->SetParent(Panel1);
+  fca->SetBounds(54, 5, 143, 25);
+  fca->SetCaption("&Übernehmen");
+  fca->Glyph = "GLYPH_IMPORT";
+  fca->Margin = 30;
+  fca->Spacing = 9;
+  fca->SetFont(Tahoma());
+  fca->OnClick = [this](ui::Control&) { fcaClick(); };
+
+  PageControl1 = new ui::PageControl(this, "PageControl1");
+  PageControl1->SetParent(this);
+  PageControl1->SetAlign(ui::Align::Client);
+  PageControl1->SetBounds(0, 0, 207, 128);
+  PageControl1->SetFont(ui::Font{"Tahoma", -11, ui::clGrayText, false});
+
+  TabSheet1 = new ui::TabSheet(this, "TabSheet1", *PageControl1);
+  TabSheet1->SetCaption("Einfügen als neue Adresse");
+  Image1 = new ui::Image(this, "Image1");
+  Image1->SetParent(TabSheet1);
+  Image1->SetBounds(8, 13, 24, 24);
+  Image1->Picture = "PICTURE_CARD";
+  HTMLabel1 = new ui::HtmlLabel(this, "HTMLabel1");
+  HTMLabel1->SetParent(TabSheet1);
+  HTMLabel1->SetBounds(8, 38, 179, 45);
+  HTMLabel1->BorderWidth = 6;
+  HTMLabel1->SetFont(Tahoma());
+  HTMLabel1->SetHTMLText(
+      "Diese Funktion fügt eine Adresse<BR>aus einer Vcard-Datei (z.B. Outlook)<BR>"
+      "als neue Adresse ein.<BR>");
+
+  TabSheet2 = new ui::TabSheet(this, "TabSheet2", *PageControl1);
+  TabSheet2->SetCaption("Einstellen");
+  dctel = AddTargetRow(HTMLabel2, "HTMLabel2", "Telefonnummer:", 4, "dctel", 4);
+  dccell = AddTargetRow(HTMLabel6, "HTMLabel6", "Mobil:", 52, "dccell", 28);
+  dcfax = AddTargetRow(HTMLabel4, "HTMLabel4", "Faxnummer:", 24, "dcfax", 52);
+  dcemail = AddTargetRow(HTMLabel5, "HTMLabel5", "eMail:", 56, "dcemail", 76);
+
+  OpenDialog1 = new ui::OpenDialog(this, "OpenDialog1");
+  OpenDialog1->FileName = "*.VCF";
+  OpenDialog1->Filter = "Vcard|*.VCF";
+
+  Wave1 = new TWave(this, "Wave1");
+  Wave1->WaveData.SetBytes(MakeImportSound());
+}
+
+ui::ComboBox* TFFunction1::AddTargetRow(ui::HtmlLabel*& label, const char* labelName,
+                                        const char* text, int labelLeft, const char* listName,
+                                        int top) {
+  label = new ui::HtmlLabel(this, labelName);
+  label->SetParent(TabSheet2);
+  label->SetBounds(labelLeft, top, 84, 21);
+  label->SetFont(Tahoma());
+  label->SetHTMLText(text);
+  auto* list = new ui::ComboBox(this, listName);
+  list->SetParent(TabSheet2);
+  list->SetBounds(88, top, 101, 21);
+  list->SetFont(Tahoma());
+  for (int i = 1; i <= 10; ++i) list->Items.push_back("Links " + std::to_string(i));
+  for (int i = 1; i <= 10; ++i) list->Items.push_back("Rechts " + std::to_string(i));
+  return list;
+}
+
+void TFFunction1::FormCreate() {
+  TFCalcBasisClass::FormCreate();
+  AddressLines.clear();
+  PageControl1->SetActivePage(TabSheet1);
+  ui::CurrentWindowSystem().RegisterDropTarget(*this, *this);
+}
+
+void TFFunction1::FormShow() {
+  TFCalcBasisClass::FormShow();
+  dctel->SetItemIndex(ReadUserSettingInt(kTelTargetKey, -1));
+  dcfax->SetItemIndex(ReadUserSettingInt(kFaxTargetKey, -1));
+  dcemail->SetItemIndex(ReadUserSettingInt(kEmailTargetKey, -1));
+  dccell->SetItemIndex(ReadUserSettingInt(kCellTargetKey, -1));
+  ui::CurrentWindowSystem().BringToFront(*this);
+}
+
+bool TFFunction1::FormCloseQuery() {
+  WriteUserSettingInt(kTelTargetKey, dctel->ItemIndex());
+  WriteUserSettingInt(kFaxTargetKey, dcfax->ItemIndex());
+  WriteUserSettingInt(kEmailTargetKey, dcemail->ItemIndex());
+  WriteUserSettingInt(kCellTargetKey, dccell->ItemIndex());
+  return true;
+}
+
+void TFFunction1::FormDestroy() {
+  TFCalcBasisClass::FormDestroy();
+  if (ui::WindowSystem* ws = ui::ActiveWindowSystem()) ws->RevokeDropTarget(*this);
+  AddressLines.clear();
+}
+
+void TFFunction1::FormKeyDown(int& key, ui::ShiftState) {
+  if (key == ui::VK_ESCAPE_) {
+    ui::CurrentWindowSystem().ProcessMessages();
+    Close();
+  } else if (key == ui::VK_F3_) {
+    ui::CurrentWindowSystem().ProcessMessages();
+    fca->Click();
+  }
+}
+
+void TFFunction1::StartModule() {
+  ui::CurrentWindowSystem().ProcessMessages();
+  // Whatever goes wrong here is dropped: the window then waits for the user.
+  try {
+    if (!MapKM().Locate("Helper")) return;
+    std::string text = MapKM().ValueA();
+    text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+    AddressLines = SplitLines(text);
+    if (AddressLines.empty()) {
+      PostMessage(ui::WM_CLOSE_);
+      return;
+    }
+    if (AddressLines.size() < 2) return;  // no line 1 to read
+    if (AddressLines[1] == "0") {
+      PostMessage(ui::WM_CLOSE_);
+      return;
+    }
+    if (AddressLines.size() > 45 && CurrentPlatform().FileExists(AddressLines[45]))
+      StartImport(AddressLines[45], true);
+  } catch (const std::exception&) {
+  }
+}
+
+bool TFFunction1::TargetsChosen() {
+  for (ui::ComboBox* list : {dctel, dcfax, dcemail, dccell}) {
+    if (!IsTarget(list->ItemIndex())) {
+      ShowMessageBox("Legen Sie zunächst die Zielfelder fest.", "", "");
+      PageControl1->SetActivePage(TabSheet2);
+      return false;
+    }
+  }
+  return true;
+}
+
+void TFFunction1::StartImport(const std::string& fileName, bool autoImport) {
+  if (TargetsChosen()) ImportVCard(fileName, autoImport);
+}
+
+void TFFunction1::ImportVCard(const std::string& fileName, bool autoImport) {
+  ContactTargets targets;
+  targets.telephone = dctel->ItemIndex();
+  targets.mobile = dccell->ItemIndex();
+  targets.fax = dcfax->ItemIndex();
+  targets.email = dcemail->ItemIndex();
+  AddressLines = ReadVCardAddressLines(fileName, targets);
+  if (autoImport) {
+    Wave1->Play();
+    ui::CurrentWindowSystem().Sleep(50);
+  }
+  Commit();
+  Close();
+}
+
+bool TFFunction1::Commit() {
+  if (MapKM().Locate("Helper")) {
+    if (AddressLines.size() < std::size_t(kAddressLineCount)) AddressLines.resize(kAddressLineCount);
+    MapKM().SetValueA(JoinLinesCrLf(AddressLines));
+  }
+  return TFCalcBasisClass::Commit();
+}
+
+void TFFunction1::fcaClick() {
+  if (!TargetsChosen()) return;
+  std::string initialDir;
+  ReadUserSetting(kInitialDirKey, initialDir);
+  OpenDialog1->InitialDir = initialDir;
+  if (!OpenDialog1->Execute()) return;
+  WriteUserSetting(kInitialDirKey, ExtractFilePath(OpenDialog1->FileName));
+  ImportVCard(OpenDialog1->FileName, false);
+}
+
+void TFFunction1::fca_abortClick() { Close(); }
+
+void TFFunction1::Drop(ui::DropData& data) {
+  // An error must not leave the drop notification: it is shown here.
+  try {
+    for (std::uint32_t format : data.Formats()) {
+      if (format != ui::kClipboardFormatHDrop) continue;
+      if (data.QueryGetData(format)) {
+        std::vector<std::string> files = data.DroppedFiles();
+        if (!files.empty()) StartImport(files.front(), false);
+      }
+      break;
+    }
+  } catch (const std::exception& e) {
+    ShowMessageBox(PossibleErrorHeader() + e.what(), "", "");
+  }
+}
+
+}  // namespace vc

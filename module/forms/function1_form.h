@@ -1,0 +1,78 @@
+#pragma once
+// The module's window: imports one contact card as a new address into the
+// host's address lines (Ident "Helper"), commits and closes. The card comes
+// from the file dialog, from a drop, or from the host itself (line 45).
+#include <string>
+#include <vector>
+
+#include "core/ui/combo_box.h"
+#include "core/ui/drop_target.h"
+#include "core/ui/flat_button.h"
+#include "core/ui/html_label.h"
+#include "core/ui/image.h"
+#include "core/ui/open_dialog.h"
+#include "core/ui/page_control.h"
+#include "core/ui/panel.h"
+#include "module/forms/calc_basis_form.h"
+#include "module/forms/wave.h"
+
+namespace vc {
+
+// Settings keys of the window (section MODE of UserMode.INI).
+inline constexpr const char* kTelTargetKey = "VCard.Plugin.TelNum.Fieldnumber";
+inline constexpr const char* kFaxTargetKey = "VCard.Plugin.FaxNum.Fieldnumber";
+inline constexpr const char* kEmailTargetKey = "VCard.Plugin.email.Fieldnumber";
+inline constexpr const char* kCellTargetKey = "VCard.Plugin.cell.Fieldnumber";
+inline constexpr const char* kInitialDirKey = "VCard.Plugin.InitialDir";
+
+class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
+ public:
+  explicit TFFunction1(Component* owner);
+
+  void FormCreate() override;
+  void FormShow() override;
+  bool FormCloseQuery() override;
+  void FormDestroy() override;
+  void FormKeyDown(int& key, ui::ShiftState shift) override;
+  void StartModule() override;
+  bool Commit() override;
+
+  void fcaClick();
+  void fca_abortClick();
+  // Reads the card into AddressLines, then (Auto: sound and 50 ms) commits
+  // and closes. Errors of the reader leave AddressLines unchanged.
+  void ImportVCard(const std::string& fileName, bool autoImport);
+  // Drop target: the first file of the first CF_HDROP entry is imported.
+  void Drop(ui::DropData& data) override;
+
+  std::vector<std::string> AddressLines;
+
+  // Components, as the form's design gives them (owned by the form).
+  ui::Panel* Panel1;
+  ui::FlatButton* fca_abort;
+  ui::FlatButton* fca;
+  ui::PageControl* PageControl1;
+  ui::TabSheet* TabSheet1;
+  ui::Image* Image1;
+  ui::HtmlLabel* HTMLabel1;
+  ui::TabSheet* TabSheet2;
+  ui::HtmlLabel* HTMLabel2;
+  ui::ComboBox* dctel;
+  ui::HtmlLabel* HTMLabel6;
+  ui::ComboBox* dccell;
+  ui::HtmlLabel* HTMLabel4;
+  ui::ComboBox* dcfax;
+  ui::HtmlLabel* HTMLabel5;
+  ui::ComboBox* dcemail;
+  ui::OpenDialog* OpenDialog1;
+  TWave* Wave1;
+
+ private:
+  // The target test that every way of importing makes first.
+  bool TargetsChosen();
+  void StartImport(const std::string& fileName, bool autoImport);
+  ui::ComboBox* AddTargetRow(ui::HtmlLabel*& label, const char* labelName, const char* text,
+                             int labelLeft, const char* listName, int top);
+};
+
+}  // namespace vc

@@ -1,0 +1,57 @@
+#include "module/forms/module_run.h"
+
+#include <exception>
+#include <string>
+
+#include "core/ui/window_system.h"
+#include "module/forms/function1_form.h"
+
+namespace vc {
+
+namespace {
+
+void ShowPlain(const std::string& text) {
+  try {
+    if (ui::WindowSystem* ws = ui::ActiveWindowSystem()) ws->ShowPlainMessage(text);
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+int RunCalcModule(const char* mapName) noexcept {
+  // A host cannot catch a C++ exception: every error ends here. The first
+  // error is the one the user sees; the clean-up runs regardless.
+  std::string error;
+  auto remember = [&error](const char* text) {
+    if (error.empty()) error = text && *text ? text : "Unbekannter Fehler";
+  };
+  ui::Owned<TFFunction1> form;
+  try {
+    form = ui::Form::Create<TFFunction1>(nullptr);
+    form->OpenExchange(mapName ? mapName : "");
+    form->ShowModal();
+  } catch (const std::exception& e) {
+    remember(e.what());
+  } catch (...) {
+    remember(nullptr);
+  }
+  if (form) {
+    try {
+      form->CloseExchange();
+    } catch (const std::exception& e) {
+      remember(e.what());
+    } catch (...) {
+      remember(nullptr);
+    }
+    try {
+      form.reset();
+    } catch (...) {
+      remember(nullptr);
+    }
+  }
+  if (!error.empty()) ShowPlain(error);
+  return 0;
+}
+
+}  // namespace vc
