@@ -174,6 +174,21 @@ void HeadlessWindowSystem::PlayWave(const std::string& waveFile) {
   Record("sound: " + std::to_string(waveFile.size()) + " bytes");
 }
 
+bool HeadlessWindowSystem::ActiveFormBounds(Rect& bounds) {
+  if (!hasActiveBounds_) return false;
+  bounds = activeBounds_;
+  return true;
+}
+
+int HeadlessWindowSystem::TextWidth(const Font& font, const std::string& text) {
+  return int(text.size()) * (font.bold ? 7 : 6);
+}
+
+int HeadlessWindowSystem::ShellExecute(const std::string& verb, const std::string& target) {
+  Record("shell: " + verb + " " + target);
+  return ShellAnswer;
+}
+
 void HeadlessWindowSystem::Apply(Form& form, const UserAction& action) {
   switch (action.kind) {
     case UserAction::Kind::Click: {

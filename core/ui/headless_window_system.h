@@ -73,6 +73,22 @@ class HeadlessWindowSystem : public WindowSystem {
   void RegisterDropTarget(Form& form, DropTarget& target) override;
   void RevokeDropTarget(Form& form) override;
   void PlayWave(const std::string& waveFile) override;
+  std::vector<MonitorInfo> Monitors() override { return monitors_; }
+  bool ActiveFormBounds(Rect& bounds) override;
+  // Every character is 6 pixels wide (7 in bold), a line 13 pixels high.
+  int TextWidth(const Font& font, const std::string& text) override;
+  int TextHeight(const Font&) override { return 13; }
+  // Logs "shell: VERB TARGET" and answers with ShellAnswer.
+  int ShellExecute(const std::string& verb, const std::string& target) override;
+
+  // The screen the tests pretend: one 1024 x 768 monitor by default.
+  void SetMonitors(std::vector<MonitorInfo> monitors) { monitors_ = std::move(monitors); }
+  // The active form's bounds; none when empty.
+  void SetActiveFormBounds(const Rect& bounds, bool present = true) {
+    activeBounds_ = bounds;
+    hasActiveBounds_ = present;
+  }
+  int ShellAnswer = 0;
 
   // The forms whose modal loops run, innermost last.
   const std::vector<Form*>& ModalStack() const { return modalStack_; }
@@ -99,6 +115,9 @@ class HeadlessWindowSystem : public WindowSystem {
   std::vector<std::string> log_;
   std::vector<int> cursors_;
   int cursor_ = crDefault;
+  std::vector<MonitorInfo> monitors_{MonitorInfo{{0, 0, 1024, 768}, {0, 0, 1024, 738}}};
+  Rect activeBounds_;
+  bool hasActiveBounds_ = false;
   std::string title_ = "calchost";
 };
 

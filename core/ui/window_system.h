@@ -7,7 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/types.h"
+
 namespace vc::ui {
+
+struct MonitorInfo {
+  Rect bounds;    // the monitor in virtual-screen coordinates
+  Rect workArea;  // without task bars
+};
 
 class Control;
 class Form;
@@ -57,6 +64,18 @@ class WindowSystem {
   // Sound from a complete RIFF WAVE file in memory, asynchronous. The window
   // system keeps its own copy alive until the sound has ended or stopped.
   virtual void PlayWave(const std::string& waveFile) = 0;
+
+  // Monitors in the system's order (the first is the primary one).
+  virtual std::vector<MonitorInfo> Monitors() = 0;
+  // Bounds of the currently active form (or the application's main window);
+  // false when there is none.
+  virtual bool ActiveFormBounds(Rect& bounds) = 0;
+  // Text measuring for layouts done in portable code.
+  virtual int TextWidth(const Font& font, const std::string& text) = 0;
+  virtual int TextHeight(const Font& font) = 0;
+  // Asks the system shell to perform a verb on a file or address: 0 opened,
+  // 1 failed, 2 no program for this file type.
+  virtual int ShellExecute(const std::string& verb, const std::string& target) = 0;
 };
 
 // The window system in use; nullptr before one was set (pure model tests).
