@@ -1,7 +1,10 @@
 #pragma once
 // Per-user settings: section MODE of "UserMode.INI" in the host program's
 // folder (or the given folder). Every call opens, reads or writes, and
-// closes the file; every error is swallowed.
+// closes the file; every error is swallowed. A CR or LF inside a value is
+// stored as a blank (a value can never start a line of its own); a key that
+// could not be read back as itself (empty, or holding CR, LF or '=') is not
+// written.
 #include <string>
 
 namespace vc {
