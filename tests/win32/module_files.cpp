@@ -1,0 +1,21 @@
+#include "tests/win32/module_files.h"
+
+namespace vc::test {
+
+std::string TestProgramFolder() {
+  char path[MAX_PATH * 2] = {};
+  DWORD n = ::GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string folder(path, n);
+  return folder.substr(0, folder.find_last_of("\\/") + 1);
+}
+
+std::string ModulePath() { return TestProgramFolder() + "vcardmod.dll"; }
+
+ModuleResources::ModuleResources()
+    : module_(::LoadLibraryExA(ModulePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
+
+ModuleResources::~ModuleResources() {
+  if (module_) ::FreeLibrary(module_);
+}
+
+}  // namespace vc::test
