@@ -28,10 +28,9 @@ void ExpectError(F&& action, const std::string& text) {
   try {
     action();
     ADD_FAILURE() << "no error, expected: " << text;
-  } catch (const E& e) {
-    EXPECT_EQ(e.Message(), text);
   } catch (const Error& e) {
-    ADD_FAILURE() << "wrong error class: " << e.Message();
+    EXPECT_NE(dynamic_cast<const E*>(&e), nullptr) << "wrong error class: " << e.Message();
+    EXPECT_EQ(e.Message(), text);
   }
 }
 
@@ -115,6 +114,29 @@ TEST(map_stream, a_mapping_smaller_than_the_size_given_is_refused) {
   ExpectError<EFOpenError>(
       [&] { MemoryMappedFileStream s(host.Name(), MemoryMappedFileStream::kReadWrite, 4097); },
       "File mapping object " + host.Name() + " is smaller than 4097 bytes\r\nSize 4096");
+}
+
+// The host owns the name: a second exchange must never share its map.
+TEST(map_stream, the_host_refuses_a_name_already_in_use) {
+  HostMapping host(UniqueMapName(), 4096);
+  ExpectError<Error>([&] { HostMapping second(host.Name(), 4096); },
+                     "Error creating file mapping object " + host.Name() + "\r\nCode 183");
+}
+
+// Native shared memory names are one path component of plain characters;
+// any name of the host must still reach its own mapping and no other.
+TEST(map_stream, names_with_any_characters_reach_their_own_mapping) {
+  const std::string base = UniqueMapName();
+  HostMapping slash(base + "/Müller %41", 4096);
+  HostMapping plain(base + "_Müller A", 4096);
+  slash.Data()[0] = 's';
+  plain.Data()[0] = 'p';
+  for (HostMapping* host : {&slash, &plain}) {
+    MemoryMappedFileStream stream(host->Name(), MemoryMappedFileStream::kReadWrite, 4096);
+    char byte = 0;
+    stream.Read(&byte, 1);
+    EXPECT_EQ(byte, host->Data()[0]) << host->Name();
+  }
 }
 
 // --- against a fake system ------------------------------------------------
