@@ -107,7 +107,8 @@ class HostMapping {
   std::string name_;
   char* data_ = nullptr;
   std::size_t size_ = 0;
-  void* handle_ = nullptr;  // platform handle of the mapping
+  // The Windows mapping handle; POSIX needs none once the view is mapped.
+  [[maybe_unused]] void* handle_ = nullptr;
 };
 
 }  // namespace vc
