@@ -76,9 +76,12 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
       lines[kLineOrganisation] = AddressLineText(value);
     } else if (EqualsUpper(property.name, "TEL")) {
       const std::string number = WithoutTelScheme(AddressLineText(value));
-      if (ParametersContain(property.parameters, "FAX")) AppendDistinct(number, fax);
-      else if (ParametersContain(property.parameters, "CELL")) AppendDistinct(number, mobile);
-      else AppendDistinct(number, telephone);
+      if (ParametersContain(property.parameters, "FAX"))
+        AppendDistinct(number, fax);
+      else if (ParametersContain(property.parameters, "CELL"))
+        AppendDistinct(number, mobile);
+      else
+        AppendDistinct(number, telephone);
     } else if (EqualsUpper(property.name, "EMAIL")) {
       AppendDistinct(AddressLineText(value), email);
     } else if (EqualsUpper(property.name, "ADR")) {

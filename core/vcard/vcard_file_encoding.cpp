@@ -31,8 +31,7 @@ UnicodeTestResult TestBytesUnicode(std::string_view bytes) {
   if ((ByteAt(bytes, 0) == 0xFF && ByteAt(bytes, 1) == 0xFE) ||
       (ByteAt(bytes, 0) == 0xFE && ByteAt(bytes, 1) == 0xFF))
     return UnicodeTestResult::Yes;
-  const std::size_t end =
-      bytes.size() < 2 + kUnicodeTestSpan ? bytes.size() : 2 + kUnicodeTestSpan;
+  const std::size_t end = bytes.size() < 2 + kUnicodeTestSpan ? bytes.size() : 2 + kUnicodeTestSpan;
   for (std::size_t i = 2; i < end; ++i)
     if (bytes[i] == '\0') return UnicodeTestResult::Yes;
   return UnicodeTestResult::Undecided;

@@ -37,8 +37,7 @@ bool IsBoundaryName(std::string_view name) {
 // Picks the first card out of the stream of unfolded content lines.
 class FirstCardPicker {
  public:
-  explicit FirstCardPicker(const std::function<bool(std::string_view)>& wanted)
-      : wanted_(wanted) {}
+  explicit FirstCardPicker(const std::function<bool(std::string_view)>& wanted) : wanted_(wanted) {}
 
   bool Done() const { return done_; }
 

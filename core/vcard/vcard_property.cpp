@@ -17,8 +17,10 @@ std::string_view StripBlanks(std::string_view text) {
 std::size_t FindValueColon(std::string_view line, std::size_t from) {
   bool quoted = false;
   for (std::size_t i = from; i < line.size(); ++i) {
-    if (line[i] == '"') quoted = !quoted;
-    else if (line[i] == ':' && !quoted) return i;
+    if (line[i] == '"')
+      quoted = !quoted;
+    else if (line[i] == ':' && !quoted)
+      return i;
   }
   return line.find(':', from);
 }
@@ -34,8 +36,7 @@ CardProperty ParseCardProperty(std::string_view line) {
   property.name = StripBlanks(name);
   if (nameEnd == std::string_view::npos) return property;
 
-  const std::size_t colon =
-      line[nameEnd] == ':' ? nameEnd : FindValueColon(line, nameEnd + 1);
+  const std::size_t colon = line[nameEnd] == ':' ? nameEnd : FindValueColon(line, nameEnd + 1);
   if (colon == std::string_view::npos) {
     property.parameters = line.substr(nameEnd + 1);
     return property;

@@ -71,7 +71,9 @@ std::string DecodeQuotedPrintableToAnsi(std::string_view encoded, bool utf8) {
   // character with the plain text around it.
   WalkQuotedPrintable(
       encoded,
-      [&out, utf8](std::string_view bytes) { out += utf8 ? Utf8ToAnsi(bytes) : Latin1ToAnsi(bytes); },
+      [&out, utf8](std::string_view bytes) {
+        out += utf8 ? Utf8ToAnsi(bytes) : Latin1ToAnsi(bytes);
+      },
       [&out](std::string_view text) { out.append(text); });
   return out;
 }
