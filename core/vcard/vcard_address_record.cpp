@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kTargetCount = 20;
 constexpr int kFirstTargetLine = 13;
+// Far beyond any real card. Each value is searched for in the collected text,
+// so without a limit a file of nothing but TEL lines took minutes per MB.
+constexpr std::size_t kMaxCollectedLength = 4096;
 
 enum Line {
   kLineMarker = 0,
@@ -37,6 +40,10 @@ std::string WithoutTelScheme(std::string number) {
   if (number.size() >= 4 && EqualsUpper(std::string_view(number).substr(0, 4), "TEL:"))
     number.erase(0, 4);
   return number;
+}
+
+void Collect(const std::string& value, std::string& collected) {
+  if (collected.size() < kMaxCollectedLength) AppendDistinct(value, collected);
 }
 
 void PlaceContact(std::vector<std::string>& lines, int target, const std::string& text) {
@@ -77,13 +84,13 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
     } else if (EqualsUpper(property.name, "TEL")) {
       const std::string number = WithoutTelScheme(AddressLineText(value));
       if (ParametersContain(property.parameters, "FAX"))
-        AppendDistinct(number, fax);
+        Collect(number, fax);
       else if (ParametersContain(property.parameters, "CELL"))
-        AppendDistinct(number, mobile);
+        Collect(number, mobile);
       else
-        AppendDistinct(number, telephone);
+        Collect(number, telephone);
     } else if (EqualsUpper(property.name, "EMAIL")) {
-      AppendDistinct(AddressLineText(value), email);
+      Collect(AddressLineText(value), email);
     } else if (EqualsUpper(property.name, "ADR")) {
       const std::vector<std::string> address = Pieces(value, 7);
       lines[kLineLocality] = address[3];

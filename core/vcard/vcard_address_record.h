@@ -19,7 +19,9 @@ bool IsImportedProperty(std::string_view name);
 // when its parameters hold FAX, else to Mobile when they hold CELL), EMAIL:
 // collected with AppendDistinct and placed at 13 + target in the order fax,
 // telephone, e-mail, mobile, so the later kind wins a shared target; a target
-// outside 0..19 places nothing. Quoted-printable values are decoded first.
+// outside 0..19 places nothing. A kind whose collected text has reached 4096
+// characters takes no further values. Quoted-printable values are decoded
+// first.
 std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string>& cardLines,
                                                    const ContactTargets& targets);
 

@@ -91,6 +91,18 @@ TEST(vcard_address_record, collects_contact_values_without_repeats) {
             (LineTexts{{13, "0123 * 0456"}, {16, "a@b * c@d"}}));
 }
 
+TEST(vcard_address_record, stops_collecting_a_kind_at_4096_characters) {
+  std::vector<std::string> card;
+  for (int i = 0; i < 2000; ++i) card.push_back("TEL:" + std::to_string(100000 + i));
+  card.push_back("EMAIL:e");
+  const auto filled = Filled(card);
+  const std::string& telephone = filled.at(13);
+  EXPECT_GE(telephone.size(), 4096u);
+  EXPECT_LT(telephone.size(), 4096u + 9);
+  EXPECT_EQ(telephone.substr(0, 18), "100000 * 100001 * ");
+  EXPECT_EQ(filled.at(16), "e");
+}
+
 TEST(vcard_address_record, places_contacts_so_the_later_kind_wins_a_shared_target) {
   const std::vector<std::string> card = {"TEL:T", "TEL;CELL:M", "TEL;FAX:F", "EMAIL:E"};
   // Telephone "Links 1", e-mail "Rechts 10".
