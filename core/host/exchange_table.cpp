@@ -133,61 +133,50 @@ namespace {
 
 char SixBitChar(unsigned group) { return static_cast<char>((group & 0x3F) + 32); }
 
-// Writes the 6-bit text of bytes to out; with doubleQuotes every '"' (the
-// group value 2) is written twice, ready for a quoted CSV field.
-void AppendBlobText(std::string& out, const std::string& bytes, bool doubleQuotes) {
-  auto put = [&](unsigned group) {
-    char c = SixBitChar(group);
-    out += c;
-    if (doubleQuotes && c == '"') out += c;
-  };
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  std::size_t n = bytes.size();
+// Writes the 6-bit text of n bytes to out, which has room for (4n + 2) / 3.
+void WriteBlobText(char* out, const unsigned char* in, std::size_t n) {
   std::size_t i = 0;
-  for (; i + 3 <= n; i += 3) {
-    unsigned bits = p[i] | (p[i + 1] << 8) | (p[i + 2] << 16);
-    put(bits);
-    put(bits >> 6);
-    put(bits >> 12);
-    put(bits >> 18);
+  for (; i + 3 <= n; i += 3, out += 4) {
+    unsigned bits = in[i] | in[i + 1] << 8 | in[i + 2] << 16;
+    out[0] = SixBitChar(bits);
+    out[1] = SixBitChar(bits >> 6);
+    out[2] = SixBitChar(bits >> 12);
+    out[3] = SixBitChar(bits >> 18);
   }
-  if (n - i == 1) {
-    unsigned bits = p[i];
-    put(bits);
-    put(bits >> 6);
-  } else if (n - i == 2) {
-    unsigned bits = p[i] | (p[i + 1] << 8);
-    put(bits);
-    put(bits >> 6);
-    put(bits >> 12);
+  if (i < n) {
+    unsigned bits = in[i] | (i + 1 < n ? in[i + 1] << 8 : 0u);
+    for (std::size_t g = 0; g < (n - i == 1 ? 2u : 3u); ++g, bits >>= 6) *out++ = SixBitChar(bits);
   }
 }
 
 }  // namespace
 
 std::string EncodeBlobText(const std::string& bytes) {
-  std::string out;
-  out.reserve((4 * bytes.size() + 2) / 3);
-  AppendBlobText(out, bytes, false);
+  std::string out((4 * bytes.size() + 2) / 3, '\0');
+  WriteBlobText(&out[0], reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   return out;
 }
 
 std::string DecodeBlobText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() / 4 * 3 + 3);
   // Characters outside 32..95 are not refused; their code minus 32 keeps its
   // low six bits, so any text decodes to (3k) div 4 bytes.
-  unsigned bits = 0;
-  int count = 0;
-  for (char c : text) {
-    bits |= ((static_cast<unsigned char>(c) - 32u) & 0x3Fu) << count;
-    count += 6;
-    if (count >= 8) {
-      out += static_cast<char>(bits & 0xFF);
-      bits >>= 8;
-      count -= 8;
-    }
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  auto group = [&](std::size_t i) { return (in[i] - 32u) & 0x3Fu; };
+  std::string out(text.size() / 4 * 3 + (text.size() % 4 * 3) / 4, '\0');
+  std::size_t k = text.size();
+  std::size_t i = 0;
+  std::size_t o = 0;
+  for (; i + 4 <= k; i += 4, o += 3) {
+    unsigned bits = group(i) | group(i + 1) << 6 | group(i + 2) << 12 | group(i + 3) << 18;
+    out[o] = static_cast<char>(bits);
+    out[o + 1] = static_cast<char>(bits >> 8);
+    out[o + 2] = static_cast<char>(bits >> 16);
   }
+  // Two or three trailing characters carry one or two bytes; the leftover
+  // bits are dropped.
+  unsigned bits = 0;
+  for (std::size_t j = 0; i + j < k; ++j) bits |= group(i + j) << (6 * j);
+  for (; o < out.size(); ++o, bits >>= 8) out[o] = static_cast<char>(bits);
   return out;
 }
 
@@ -197,12 +186,19 @@ namespace {
 
 const char kHeaderLine[] = "\"Ident\",\"ValueA\",\"ValueB\",\r\n";
 
+// Appends text in double quotes, every quote inside doubled. Copies the
+// runs between quotes whole: a blob text holds about one in 64 characters.
 void AppendQuoted(std::string& out, const std::string& text) {
   out += '"';
-  for (char c : text) {
-    out += c;
-    if (c == '"') out += '"';
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (const void* hit = std::memchr(p, '"', static_cast<std::size_t>(end - p))) {
+    const char* quote = static_cast<const char*>(hit);
+    out.append(p, quote + 1);
+    out += '"';
+    p = quote + 1;
   }
+  out.append(p, end);
   out += '"';
 }
 
@@ -222,11 +218,7 @@ std::string SaveExchangeTable(const ExchangeTable& table) {
   for (const ExchangeRow& row : table.Rows()) {
     if (row.ident) AppendQuoted(out, EscapeFieldText(*row.ident));
     out += ',';
-    if (row.valueA && !row.valueA->empty()) {
-      out += '"';
-      AppendBlobText(out, *row.valueA, true);
-      out += '"';
-    }
+    if (row.valueA && !row.valueA->empty()) AppendQuoted(out, EncodeBlobText(*row.valueA));
     out += ',';
     if (row.valueB) AppendQuoted(out, EscapeFieldText(*row.valueB));
     out += ",\r\n";
@@ -237,6 +229,33 @@ std::string SaveExchangeTable(const ExchangeTable& table) {
 namespace {
 
 bool IsLineBreak(char c) { return c == '\0' || c == '\r' || c == '\n'; }
+
+// Finds the next NUL, CR or LF with memchr. Each of the three keeps its last
+// hit and searches again only once the reader has passed it, so the whole
+// text is searched at most once per byte value: linear, however the breaks
+// are mixed.
+class LineBreakFinder {
+ public:
+  explicit LineBreakFinder(const char* end) : end_(end) {}
+
+  // The first break at or after from, or the end; *from is no break.
+  const char* Next(const char* from) {
+    const char* nearest = end_;
+    for (int i = 0; i < 3; ++i) {
+      if (!hits_[i] || hits_[i] < from) {
+        const void* hit = std::memchr(from, kBreaks[i], static_cast<std::size_t>(end_ - from));
+        hits_[i] = hit ? static_cast<const char*>(hit) : end_;
+      }
+      if (hits_[i] < nearest) nearest = hits_[i];
+    }
+    return nearest;
+  }
+
+ private:
+  static constexpr char kBreaks[3] = {'\0', '\r', '\n'};
+  const char* hits_[3] = {};
+  const char* end_;
+};
 
 // One field of a line: null when it was empty and unquoted.
 struct Field {
@@ -441,12 +460,13 @@ void LoadExchangeTable(ExchangeTable& table, const char* data, std::size_t size)
   // Only a leading break makes an empty line; it stands for a header that
   // names nothing.
   if (p != end && IsLineBreak(*p)) reader.Line(p, p);
+  LineBreakFinder breaks(end);
   for (;;) {
     while (p != end && IsLineBreak(*p)) ++p;
     if (p == end) break;
-    const char* lineStart = p;
-    while (p != end && !IsLineBreak(*p)) ++p;
-    reader.Line(lineStart, p);
+    const char* lineEnd = breaks.Next(p);
+    reader.Line(p, lineEnd);
+    p = lineEnd;
   }
   table.First();
 }
