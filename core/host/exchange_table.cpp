@@ -298,8 +298,8 @@ class FieldReader {
     for (;;) {
       const char* quote = Find('"');
       if (quote == end_) {
-        // Never closed: what follows the last doubled quote is lost, as the
-        // host's reader loses it.
+        // Never closed: what follows the last doubled quote is lost, as in
+        // the host's own reader, so both sides see the same rows.
         cursor_ = end_;
         return;
       }
@@ -361,7 +361,7 @@ std::string StoredString(const std::string& escaped) {
   return out;
 }
 
-void StoreField(ExchangeRow& row, Column column, Field& field) {
+void StoreField(ExchangeRow& row, Column column, const Field& field) {
   switch (column) {
     case Column::kNone:
       return;
