@@ -47,7 +47,7 @@ class ModuleRunTest : public ::testing::Test {
     return table;
   }
   std::vector<std::string> HelperLines(int count, int line1, const std::string& line45 = "") {
-    std::vector<std::string> lines(std::size_t(count));
+    std::vector<std::string> lines(static_cast<std::size_t>(count));
     if (count > 1) lines[1] = std::to_string(line1);
     if (count > 45) lines[45] = line45;
     return lines;
@@ -124,9 +124,13 @@ TEST_F(ModuleRunTest, nothing_to_do_closes_at_once_and_leaves_the_map_as_the_hos
 TEST_F(ModuleRunTest, an_oversize_commit_shows_why_and_leaves_the_map_unchanged) {
   SetTargets(0, 1, 2, 3);
   ExchangeTable table = HostTable(HelperLines(46, 1, host_.Path("card.vcf")));
+  // A row that fills the map to a few bytes below its end: the host's text
+  // fits, the committed one (two more rows, a longer Helper) does not.
+  const std::size_t rest = kExchangeMapSize - SaveExchangeTable(table).size();
   table.Append();
   table.SetIdent(std::string("BIG"));
-  table.SetValueA(std::string(749700, 'x'));  // about 999,600 characters of text
+  table.SetValueA(std::string((rest - 12 - 5) * 3 / 4, 'x'));
+  ASSERT_GT(SaveExchangeTable(table).size(), std::size_t(kExchangeMapSize) - 10);
   HostWrites(table);
   const std::string before = MapBytes();
   EXPECT_EQ(Run(), 0);
