@@ -78,7 +78,9 @@ class TDataGrid : public T_StringGrid {
 
   // Events. Cell writes raise OnBeforeSetcell for deFloat and deCurrency
   // columns (the value it leaves is stored), then OnAfterCellWrite for
-  // columns above 0 when the grid is not loading.
+  // columns above 0 when the grid is not loading. The model raises
+  // OnAfterloading too; the editing layer raises the editor, row and look-up
+  // events; nothing in the grid raises OnChangeColumnsLayout.
   std::function<void(TDataGrid& sender)> OnAfterloading;
   std::function<void(TDataGrid& sender, int aCol, int aRow, TI_InplaceComboEdit& editor)>
       OnBeforeComboEditorSettings;
