@@ -18,4 +18,18 @@ ModuleResources::~ModuleResources() {
   if (module_) ::FreeLibrary(module_);
 }
 
+LoadedModule::LoadedModule() : module_(::LoadLibraryA(ModulePath().c_str())) {
+  if (module_)
+    entry_ = reinterpret_cast<Entry>(
+        reinterpret_cast<void*>(::GetProcAddress(module_, "CalcModuleRun")));
+}
+
+LoadedModule::~LoadedModule() {
+  if (module_) ::FreeLibrary(module_);
+}
+
+int LoadedModule::Run(const std::string& mapName) const {
+  return entry_ ? entry_(mapName.c_str()) : -1;
+}
+
 }  // namespace vc::test

@@ -25,4 +25,21 @@ class ModuleResources {
   HMODULE module_;
 };
 
+// The DLL loaded as a host loads it (its DllMain runs), with its export.
+class LoadedModule {
+ public:
+  LoadedModule();
+  ~LoadedModule();
+  LoadedModule(const LoadedModule&) = delete;
+  LoadedModule& operator=(const LoadedModule&) = delete;
+  bool Loaded() const { return entry_ != nullptr; }
+  // CalcModuleRun(mapName).
+  int Run(const std::string& mapName) const;
+
+ private:
+  using Entry = int(__stdcall*)(const char*);
+  HMODULE module_;
+  Entry entry_ = nullptr;
+};
+
 }  // namespace vc::test

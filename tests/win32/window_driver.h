@@ -19,13 +19,15 @@ class WindowDriver {
   // Starts script on a second thread at once; the test thread then runs
   // its modal loop. safetyMs: when the net starts closing windows.
   explicit WindowDriver(std::function<void(WindowDriver&)> script, int safetyMs = 8000);
-  // Waits for the script to end.
+  // Waits for the script to end; the test thread's messages keep being
+  // handled meanwhile.
   ~WindowDriver();
   WindowDriver(const WindowDriver&) = delete;
   WindowDriver& operator=(const WindowDriver&) = delete;
 
-  // A visible top-level window of the test thread with this caption (and
-  // class, when given); nullptr after timeoutMs.
+  // A visible top-level window of the test thread with this caption (any
+  // caption when nullptr) and class (any when nullptr); nullptr after
+  // timeoutMs.
   HWND WaitForWindow(const char* caption, const char* className = nullptr, int timeoutMs = 5000);
   // Waits until the window is hidden or gone; false after timeoutMs.
   bool WaitUntilHidden(HWND window, int timeoutMs = 5000);
