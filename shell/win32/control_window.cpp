@@ -67,6 +67,9 @@ void ControlWindow::Create(HWND parent, const RECT& placement) {
                               placed_.top, placed_.right - placed_.left,
                               placed_.bottom - placed_.top, parent, nullptr, ThisModule(), this);
   if (!handle_) return;
+  if (Style() & WS_CHILD)
+    ::SetWindowPos(handle_, DrawnOnParent() ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Sync();
 }
 

@@ -38,6 +38,9 @@ class ControlWindow {
   virtual RECT ChildArea() const;
   // A tab sheet fills its page control's display area whatever its bounds.
   virtual bool FillsParentArea() const { return false; }
+  // Labels and pictures are drawn on their parent in the GUI library, so
+  // every windowed control covers them where they overlap.
+  virtual bool DrawnOnParent() const { return false; }
   // Whether the window should be visible now (the model's Visible, and for
   // a tab sheet also being the active page).
   virtual bool ShouldShow() const;

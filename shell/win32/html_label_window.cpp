@@ -36,6 +36,8 @@ class HtmlLabelWindow : public ControlWindow {
   HtmlLabelWindow(Win32WindowSystem& system, ui::HtmlLabel& label)
       : ControlWindow(system, label), label_(&label) {}
 
+  bool DrawnOnParent() const override { return true; }
+
   void PaintContent(HDC dc, const RECT& rect) override {
     FillSolid(dc, rect, ToColorRef(label_->GetColor()));
     RECT area = rect;

@@ -14,6 +14,8 @@ class ImageWindow : public ControlWindow {
   ImageWindow(Win32WindowSystem& system, ui::Image& image)
       : ControlWindow(system, image), image_(&image) {}
 
+  bool DrawnOnParent() const override { return true; }
+
   void PaintContent(HDC dc, const RECT& rect) override {
     const ui::Control* under = image_->Parent() ? image_->Parent() : image_;
     FillSolid(dc, rect, ToColorRef(under->GetColor()));

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,76 +17,22 @@
 #include "core/host/exchange_table.h"
 #include "tests/support/temp_host.h"
 #include "tests/win32/fake_data_object.h"
+#include "tests/win32/host_exchange.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/window_driver.h"
 
 namespace vc {
 namespace {
 
+using test::HelperLines;
+using test::HostExchange;
+using test::HostTable;
 using test::WindowDriver;
-
-constexpr std::size_t kMapSize = 1000000;
 
 const char kCard[] =
     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;Jürgen;;;\r\nORG:Bäckerei Süß GmbH\r\n"
     "TEL;TYPE=WORK:030 1234\r\nTEL;TYPE=CELL:0170 55\r\nTEL;TYPE=FAX:030 9999\r\n"
     "EMAIL:j@example.de\r\nADR;TYPE=WORK:;;Hauptstr. 1;Köln;;50667;Deutschland\r\nEND:VCARD\r\n";
-
-// The host's side of one exchange: a named mapping of 1,000,000 bytes with
-// the table text at offset 0 and NUL bytes after it.
-class HostExchange {
- public:
-  explicit HostExchange(const ExchangeTable& table)
-      : name_(test::UniqueMapName("vcardmod-dll")) {
-    mapping_ = ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, DWORD(kMapSize),
-                                    name_.c_str());
-    view_ = mapping_ ? static_cast<char*>(::MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 0)) : nullptr;
-    if (!view_) return;
-    const std::string text = SaveExchangeTable(table);
-    std::memset(view_, 0, kMapSize);
-    std::memcpy(view_, text.data(), std::min(text.size(), kMapSize));
-  }
-  ~HostExchange() {
-    if (view_) ::UnmapViewOfFile(view_);
-    if (mapping_) ::CloseHandle(mapping_);
-  }
-  HostExchange(const HostExchange&) = delete;
-  HostExchange& operator=(const HostExchange&) = delete;
-
-  bool Ready() const { return view_ != nullptr; }
-  const std::string& Name() const { return name_; }
-  std::string Bytes() const { return std::string(view_, kMapSize); }
-  ExchangeTable Table() const {
-    ExchangeTable table;
-    LoadExchangeTable(table, view_, kMapSize);
-    return table;
-  }
-
- private:
-  std::string name_;
-  HANDLE mapping_ = nullptr;
-  char* view_ = nullptr;
-};
-
-ExchangeTable HostTable(const std::vector<std::string>& helper) {
-  ExchangeTable t;
-  t.Append();
-  t.SetIdent(std::string("CPID"));
-  t.SetValueB(std::string("42"));
-  t.Append();
-  t.SetIdent(std::string("Helper"));
-  t.SetValueA(JoinLinesCrLf(helper));
-  return t;
-}
-
-// 46 lines: line 1 "1" (work to do), line 45 a card for the module to
-// import by itself, or empty.
-std::vector<std::string> HelperLines(const std::string& line45 = "") {
-  std::vector<std::string> lines(46);
-  lines[1] = "1";
-  lines[45] = line45;
-  return lines;
-}
 
 std::vector<std::string> ImportedLines(const ExchangeTable& map) {
   ExchangeTable table = map;
