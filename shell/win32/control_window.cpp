@@ -38,7 +38,12 @@ void RegisterOwnWindowClasses() {
     wc.hInstance = ThisModule();
     wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = name;
-    ::RegisterClassExA(&wc);
+    // A class left behind by an earlier copy of the library would point
+    // into code that is gone: it is replaced.
+    if (!::RegisterClassExA(&wc) && ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS) {
+      ::UnregisterClassA(name, wc.hInstance);
+      ::RegisterClassExA(&wc);
+    }
   }
 }
 
@@ -101,9 +106,9 @@ void ControlWindow::MoveTo(const RECT& placement) {
 bool ControlWindow::ShouldShow() const { return control_->Visible(); }
 
 void ControlWindow::ApplyVisibility(bool show) {
-  if (bool(::IsWindowVisible(handle_)) == show &&
-      bool(::GetWindowLongPtrA(handle_, GWL_STYLE) & WS_VISIBLE) == show)
-    return;
+  // The window's own flag: a child of a hidden parent is not visible yet
+  // but must keep its flag.
+  if (bool(::GetWindowLongPtrA(handle_, GWL_STYLE) & WS_VISIBLE) == show) return;
   ::ShowWindow(handle_, show ? SW_SHOWNA : SW_HIDE);
 }
 
