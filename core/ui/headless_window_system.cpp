@@ -138,7 +138,10 @@ void HeadlessWindowSystem::ProcessMessages() {
   }
 }
 
-void HeadlessWindowSystem::BringToFront(Form& form) { Record("front: " + form.Name()); }
+bool HeadlessWindowSystem::BringToFront(Form& form) {
+  Record("front: " + form.Name());
+  return true;
+}
 
 void HeadlessWindowSystem::SetScreenCursor(int cursor) {
   cursor_ = cursor;

@@ -58,7 +58,7 @@ class HeadlessWindowSystem : public WindowSystem {
   void PostMessage(Form& form, unsigned message, std::uintptr_t wParam,
                    std::intptr_t lParam) override;
   void ProcessMessages() override;
-  void BringToFront(Form& form) override;
+  bool BringToFront(Form& form) override;
   void SetScreenCursor(int cursor) override;
   int ScreenCursor() const override { return cursor_; }
   bool ExecuteOpenDialog(OpenDialog& dialog) override;

@@ -40,7 +40,8 @@ class WindowSystem {
                            std::intptr_t lParam) = 0;
   // Lets pending messages be processed (paints, posted messages).
   virtual void ProcessMessages() = 0;
-  virtual void BringToFront(Form& form) = 0;
+  // Brings the form's window to the front; true when it came to the front.
+  virtual bool BringToFront(Form& form) = 0;
 
   virtual void SetScreenCursor(int cursor) = 0;
   virtual int ScreenCursor() const = 0;

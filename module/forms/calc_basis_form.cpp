@@ -5,6 +5,7 @@
 #include "core/base/error.h"
 #include "core/base/numbers.h"
 #include "core/platform/platform.h"
+#include "core/services/form_preparation.h"
 #include "core/services/message_box.h"
 #include "core/ui/window_system.h"
 
@@ -59,6 +60,7 @@ void TFCalcBasisClass::CloseExchange() {
 
 void TFCalcBasisClass::FormCreate() {
   FPrepareEnabled = true;
+  PrepareForm(*this, true);
 }
 
 void TFCalcBasisClass::FormShow() { PostMessage(ui::WM_STARTMODULE, 0, 0); }
