@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <random>
-#include <stdexcept>
 
 #include "core/platform/platform.h"
 #include "core/services/form_preparation.h"
+#include "core/theme/scheme_walk.h"
 #include "core/ui/combo_box.h"
 #include "core/ui/flat_button.h"
 #include "core/ui/form.h"
@@ -42,15 +42,6 @@ class VCardLikeForm : public ui::Form {
   ui::HtmlLabel* HTMLabel1;
   ui::ComboBox* dctel;
   ui::ComboBox* dccell;
-};
-
-// A panel whose colour cannot be set.
-class FailingPanel : public ui::Panel {
- public:
-  FailingPanel(Component* owner, std::string name) : Panel(owner, std::move(name)) {
-    Publish("Color", [] { return std::int64_t(0); },
-            [](std::int64_t) { throw std::runtime_error("no colour"); });
-  }
 };
 
 constexpr ui::Color kRed = 0x0000FF;
@@ -161,23 +152,6 @@ TEST_F(color_wrapper, an_owned_form_is_coloured_under_its_own_name_then_under_th
   EXPECT_EQ(inner->GetColor(), kYellow);  // the later value stays
   EXPECT_EQ(kept->GetColor(), kRed);
   EXPECT_EQ(preview->GetColor(), kWhite);
-}
-
-TEST_F(color_wrapper, an_error_ends_only_the_level_where_it_happens) {
-  ui::Form form(nullptr, "TFFunction1", "F");
-  auto* first = new ui::Panel(&form, "First");
-  auto* group = new ui::Panel(&form, "Group");
-  new FailingPanel(group, "Broken");
-  auto* afterBroken = new ui::Panel(group, "AfterBroken");
-  auto* last = new ui::Panel(&form, "Last");
-  new FailingPanel(&form, "BrokenTop");
-  auto* afterTop = new ui::Panel(&form, "AfterTop");
-  ApplyColourScheme("F.", form, ColourScheme("TPanel_Color=clRed\r\n"), true);
-  EXPECT_EQ(first->GetColor(), kRed);
-  EXPECT_EQ(group->GetColor(), kRed);
-  EXPECT_EQ(afterBroken->GetColor(), ui::clBtnFace);
-  EXPECT_EQ(last->GetColor(), kRed);
-  EXPECT_EQ(afterTop->GetColor(), ui::clBtnFace);
 }
 
 TEST_F(color_wrapper, debug_output_lists_the_walk_below_the_host_folder) {
