@@ -28,16 +28,19 @@ class ExchangeTable {
 
   // --- cursor (the current row) ---
   void First();
-  void Next();
+  void Next();                 // stays past the last row once there
   bool Eof() const;            // past the last row (also for an empty table)
-  std::size_t RecNo() const;   // index of the current row
-  // Makes the first row whose Ident equals ident exactly (letter case
-  // counts) the current row; false (cursor unchanged) when there is none.
+  std::size_t RecNo() const;   // index of the current row (RowCount() at Eof)
+  // Makes the first row whose Ident text equals ident exactly (letter case
+  // counts; a null Ident reads as "") the current row; false (cursor
+  // unchanged) when there is none.
   bool Locate(const std::string& ident);
   // Appends a row with all values null and makes it the current row.
   void Append();
 
   // --- fields of the current row ---
+  // Setting a field at Eof is a programming error and throws vc::Error;
+  // reading at Eof gives a row whose values are all null.
   // Strings are cut to 200 characters and end at a NUL; nullopt stores null.
   void SetIdent(const std::optional<std::string>& text);
   void SetValueB(const std::optional<std::string>& text);
@@ -51,6 +54,7 @@ class ExchangeTable {
   const ExchangeRow& Current() const;
 
  private:
+  friend void LoadExchangeTable(ExchangeTable& table, const char* data, std::size_t size);
   ExchangeRow& CurrentRow();
   std::vector<ExchangeRow> rows_;
   std::size_t current_ = 0;
@@ -71,7 +75,13 @@ std::string DecodeBlobText(const std::string& text);
 std::string SaveExchangeTable(const ExchangeTable& table);
 // Reads a text form leniently and appends one row per data line; never
 // throws on bad bytes. NUL, CR and LF runs separate lines, so the NUL
-// padding of a map costs no rows. The cursor ends on the first row.
+// padding of a map costs no rows. Definition lines ("@@FILE VERSION@@", a
+// "@@TABLEDEF START@@" ... "@@TABLEDEF END@@" block, the index markers) are
+// skipped before the header line; after it every line is a row. The header
+// binds its columns to the fields by name, ignoring the case of a-z; a text
+// that begins with NUL, CR or LF has an empty header, and then the columns
+// are Ident, ValueA, ValueB. Time is linear in size. The cursor ends on the
+// first row.
 void LoadExchangeTable(ExchangeTable& table, const char* data, std::size_t size);
 inline void LoadExchangeTable(ExchangeTable& table, const std::string& text) {
   LoadExchangeTable(table, text.data(), text.size());

@@ -2,13 +2,17 @@
 // A stream over a view of a named shared memory mapping that the host made.
 // The stream logic is portable; the operating system calls go through
 // MappingApi (Windows: the file-mapping API; POSIX: shm_open and mmap).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace vc {
 
-// The system calls the stream makes, shaped like the Windows API.
+// The system calls the stream makes, shaped like the Windows API: failures
+// leave a Windows error code for GetLastError (the POSIX stand-in translates
+// its errors, a missing mapping giving 2 as on Windows); successes leave the
+// code as it was.
 class MappingApi {
  public:
   virtual ~MappingApi() = default;
@@ -35,6 +39,8 @@ class MemoryMappedFileStream {
   // mode 65535 and EFOpenError with "Error opening file mapping object
   // %s\r\nCode %d" / "Error mapping file %s\r\nCode %d". A mapping smaller
   // than size (as far as the system can tell) is refused with EFOpenError.
+  // Size and capacity are the size given, whatever the mapping's real size.
+  // On any error, what was already opened is closed again before it leaves.
   MemoryMappedFileStream(const std::string& mapName, std::uint16_t mode, std::int32_t size,
                          MappingApi& api = DefaultMappingApi());
   // Closes quietly when Close() was not called.
@@ -42,15 +48,23 @@ class MemoryMappedFileStream {
   MemoryMappedFileStream(const MemoryMappedFileStream&) = delete;
   MemoryMappedFileStream& operator=(const MemoryMappedFileStream&) = delete;
 
+  // Copies up to count bytes from the position, never past Size().
   std::int32_t Read(void* buffer, std::int32_t count);
   // Throws EFOpenError "Cannot change size of an open mapping object %s"
-  // for a write that would end past the capacity.
+  // for a write that would end past the capacity; the stream is closed then.
   std::int32_t Write(const void* buffer, std::int32_t count);
+  // Origin 0 from the start, 1 from the position, 2 from the end; no range
+  // check. Returns the new position.
   std::int32_t Seek(std::int32_t offset, int origin);
+  // 0 flushes and empties the stream (the view stays mapped); a size up to
+  // the capacity is taken; any other change is refused as in Write.
   void SetSize(std::int32_t newSize);
   bool Flush();
   // Flushes, unmaps and closes; throws EStreamError ("Error flushing\r\nCode
   // %d", "Error unmapping view\r\nCode %d", "Error closing map %s\r\nCode %d").
+  // Every step runs even after a failed one; the first failure is thrown.
+  // Afterwards the stream is empty: reads give nothing, writes are refused.
+  // A second call does nothing.
   void Close();
 
   std::int32_t Size() const { return size_; }
@@ -59,7 +73,9 @@ class MemoryMappedFileStream {
   std::int32_t Capacity() const { return capacity_; }
 
  private:
+  void Open();
   void Remap(std::int32_t newSize);
+  void CloseQuietly() noexcept;
   MappingApi& api_;  // not owned
   void* mapHandle_ = nullptr;
   unsigned char* memory_ = nullptr;
@@ -72,7 +88,11 @@ class MemoryMappedFileStream {
 };
 
 // The host's side of the exchange map: creates a named mapping of the given
-// size, zero-filled, for calchost and the tests. Throws vc::Error.
+// size, zero-filled, for calchost and the tests; destroying it releases the
+// host's view and handle (on POSIX it also removes the name, so nothing is
+// left behind). Throws vc::Error ("Error creating file mapping object
+// %s\r\nCode %d"), also when a mapping of that name exists already: two
+// exchanges must never share one map.
 class HostMapping {
  public:
   HostMapping(const std::string& name, std::size_t size);
@@ -87,7 +107,8 @@ class HostMapping {
   std::string name_;
   char* data_ = nullptr;
   std::size_t size_ = 0;
-  void* handle_ = nullptr;  // platform handle of the mapping
+  // The Windows mapping handle; POSIX needs none once the view is mapped.
+  [[maybe_unused]] void* handle_ = nullptr;
 };
 
 }  // namespace vc

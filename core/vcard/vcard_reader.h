@@ -1,6 +1,7 @@
 #pragma once
 // The card reader: one contact card file into the host's 44 address lines.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vc {
@@ -19,7 +20,16 @@ constexpr int kAddressLineCount = 44;
 // Reads the card and returns exactly 44 address lines (line 0 "2").
 // Throws vc::Error, before anything else happens, when the file cannot be
 // opened or read.
+//
+// A UTF-16 card (see TestFileUnicode) is converted to ANSI text first; that
+// text is also written to "00.TXT" in GetPluginTempFolder(), but the import
+// reads it from memory and goes on when the file cannot be written.
 std::vector<std::string> ReadVCardAddressLines(const std::string& fileName,
                                                const ContactTargets& targets);
+
+// The same import from the bytes of a card file, without the scratch copy of
+// a UTF-16 card. Never throws on bad bytes.
+std::vector<std::string> ReadVCardAddressLinesFromBytes(std::string_view bytes,
+                                                        const ContactTargets& targets);
 
 }  // namespace vc

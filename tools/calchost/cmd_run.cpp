@@ -1,12 +1,172 @@
+// calchost run: plays the host. Builds the host's table, creates the named
+// mapping, writes the text and NUL bytes to its end, calls the module, then
+// writes the map's text to --out and prints it decoded.
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "core/base/strings.h"
+#include "core/host/exchange_table.h"
+#include "core/host/map_stream.h"
+#include "core/platform/platform.h"
 #include "tools/calchost/commands.h"
+#include "tools/calchost/module_call.h"
 
 namespace calchost {
 
-int RunRun(const Args&) {
-  std::fputs("calchost run: not available yet\n", stderr);
-  return 2;
+namespace {
+
+const char kRunHelp[] =
+    "usage: calchost run [options]\n"
+    "Plays the host: builds its table, creates a named mapping, writes the table\n"
+    "text at offset 0 and NUL bytes to the end, calls CalcModuleRun with the\n"
+    "mapping's name, then prints the table the map holds afterwards.\n"
+    "  --table FILE        the table text as a host writes it (bytes as they are)\n"
+    "  --set IDENT=VALUE   a row with ValueB VALUE (replaces the first row IDENT)\n"
+    "  --helper FILE       a text file of address lines, stored under Helper\n"
+    "  --card FILE         Helper of 46 lines: line 1 \"1\", line 45 the card's\n"
+    "                      absolute path, so the module imports it by itself\n"
+    "  --map-size N        size of the mapping in bytes (default 1000000)\n"
+    "  --map-name NAME     name of the mapping (default calchost-<pid>)\n"
+    "  --out FILE          write the map's text (up to the first NUL) to FILE\n"
+    "  --answer yes|no     how message boxes are answered (default: closed, no)\n"
+    "  --decimal-separator C  the decimal separator the module sees\n"
+    "  --do ACTION         (native) a scripted user action, in order:\n"
+    "                      click:NAME key:ESC|F3|ENTER|<code> select:LIST=INDEX\n"
+    "                      choose:FILE cancel drop:FILE[,FILE] drop-text close\n"
+    "Natively every message box is printed to stderr as \"message: TEXT\"; the\n"
+    "module reads UserMode.INI beside calchost (its four target lines).\n"
+    "Without --table, --set, --helper and --card the map starts empty.\n";
+
+struct RunOptions {
+  std::string tableFile, helperFile, cardFile, outFile, mapName;
+  std::vector<std::pair<std::string, std::string>> sets;
+  std::size_t mapSize = 1000000;
+  ModuleCallOptions call;
+  char decimalSeparator = 0;
+};
+
+std::string ReadWholeFile(const std::string& path) {
+  std::string content;
+  if (!vc::CurrentPlatform().ReadFile(path, content))
+    throw std::runtime_error("cannot read " + path);
+  return content;
+}
+
+RunOptions ParseOptions(const Args& args) {
+  RunOptions o;
+  auto value = [&](std::size_t& i) -> const std::string& {
+    if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
+    return args[++i];
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--table") o.tableFile = value(i);
+    else if (a == "--helper") o.helperFile = value(i);
+    else if (a == "--card") o.cardFile = value(i);
+    else if (a == "--out") o.outFile = value(i);
+    else if (a == "--map-name") o.mapName = value(i);
+    else if (a == "--do") o.call.actions.push_back(value(i));
+    else if (a == "--set") {
+      const std::string& kv = value(i);
+      std::size_t eq = kv.find('=');
+      if (eq == std::string::npos || eq == 0) throw std::invalid_argument("--set needs IDENT=VALUE");
+      o.sets.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+    } else if (a == "--map-size") {
+      int size = 0;
+      if (!vc::TryParseInt(value(i), size, false) || size <= 0)
+        throw std::invalid_argument("--map-size needs a positive number");
+      o.mapSize = std::size_t(size);
+    } else if (a == "--answer") {
+      const std::string& v = value(i);
+      if (v != "yes" && v != "no") throw std::invalid_argument("--answer takes yes or no");
+      o.call.answerYes = v == "yes";
+    } else if (a == "--decimal-separator") {
+      const std::string& v = value(i);
+      if (v.size() != 1) throw std::invalid_argument("--decimal-separator takes one character");
+      o.decimalSeparator = v[0];
+    } else {
+      throw std::invalid_argument("unknown option " + a);
+    }
+  }
+  return o;
+}
+
+void PutHelper(vc::ExchangeTable& table, const std::vector<std::string>& lines) {
+  if (!table.Locate("Helper")) {
+    table.Append();
+    table.SetIdent(std::string("Helper"));
+  }
+  table.SetValueA(vc::JoinLinesCrLf(lines));
+}
+
+// The host's bytes: the --table text as it is, or, when rows are added, the
+// table written anew.
+std::string BuildHostText(const RunOptions& o) {
+  std::string text = o.tableFile.empty() ? std::string() : ReadWholeFile(o.tableFile);
+  if (o.sets.empty() && o.helperFile.empty() && o.cardFile.empty()) return text;
+  vc::ExchangeTable table;
+  vc::LoadExchangeTable(table, text);
+  for (const auto& [ident, valueB] : o.sets) {
+    if (!table.Locate(ident)) {
+      table.Append();
+      table.SetIdent(ident);
+    }
+    table.SetValueB(valueB);
+  }
+  if (!o.helperFile.empty()) PutHelper(table, vc::SplitLines(ReadWholeFile(o.helperFile)));
+  if (!o.cardFile.empty()) {
+    if (!vc::CurrentPlatform().FileExists(o.cardFile))
+      throw std::runtime_error("no card file " + o.cardFile);
+    std::vector<std::string> lines(46);
+    lines[1] = "1";
+    lines[45] = AbsolutePath(o.cardFile);
+    PutHelper(table, lines);
+  }
+  return vc::SaveExchangeTable(table);
+}
+
+}  // namespace
+
+int RunRun(const Args& args) {
+  for (const auto& a : args)
+    if (a == "--help" || a == "-h") {
+      std::fputs(kRunHelp, stdout);
+      return 0;
+    }
+  RunOptions o;
+  try {
+    o = ParseOptions(args);
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "calchost run: %s\n%s", e.what(), kRunHelp);
+    return 2;
+  }
+  const std::string hostText = BuildHostText(o);
+  if (hostText.size() > o.mapSize)
+    throw std::runtime_error("the table text (" + std::to_string(hostText.size()) +
+                             " bytes) does not fit the map");
+
+  vc::OverridingPlatform platform(vc::DefaultPlatform());
+  if (o.decimalSeparator) platform.SetDecimalSeparator(o.decimalSeparator);
+  vc::SetPlatform(&platform);
+  struct Restore { ~Restore() { vc::SetPlatform(nullptr); } } restore;
+
+  vc::HostMapping map(o.mapName.empty() ? DefaultMapName() : o.mapName, o.mapSize);
+  std::memcpy(map.Data(), hostText.data(), hostText.size());
+  std::memset(map.Data() + hostText.size(), 0, o.mapSize - hostText.size());
+
+  int result = CallModule(map.Name(), o.call);
+
+  const char* data = map.Data();
+  const std::size_t textLength = strnlen(data, o.mapSize);
+  const std::string mapText(data, textLength);
+  if (!o.outFile.empty() && !vc::CurrentPlatform().WriteFile(o.outFile, mapText))
+    throw std::runtime_error("cannot write " + o.outFile);
+  std::printf("CalcModuleRun returned %d\n", result);
+  PrintDecodedTable(mapText);
+  return result == 0 ? 0 : 1;
 }
 
 }  // namespace calchost

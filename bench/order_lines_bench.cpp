@@ -1,0 +1,87 @@
+// Loading and saving the order lines of a large order: 10,000 lines of the
+// standard column set. Bytes/s is the stream's size; items/s is lines/s.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/grid/data_grid.h"
+#include "core/grid/order_line_grid.h"
+#include "core/platform/platform.h"
+
+namespace {
+
+constexpr int kLines = 10000;
+
+// Pins a German decimal separator, as the module's users have.
+class GermanSeparator {
+ public:
+  GermanSeparator() : platform_(vc::DefaultPlatform()) {
+    platform_.SetDecimalSeparator(',');
+    vc::SetPlatform(&platform_);
+  }
+  ~GermanSeparator() { vc::SetPlatform(nullptr); }
+
+ private:
+  vc::OverridingPlatform platform_;
+};
+
+std::string LargeOrderStream() {
+  vc::TDataGrid grid;
+  vc::ConfigureOrderLineGrid(grid);
+  grid.UseSecondLine = true;
+  grid.SetRowCount(kLines + 1);
+  for (int row = 1; row <= kLines; ++row) {
+    const std::string n = std::to_string(row);
+    const char* cells[] = {row % 10 ? "" : "t",   "",
+                           "2,5",                 "Stk",
+                           "Schraube \"M4\" DIN", "verzinkt, 100% Stahl",
+                           "B-4711",              "SN-4.711",
+                           "A-0815",              "1234,50",
+                           "16",                  "3086,25",
+                           "",                    "",
+                           "mk",                  "2,5"};
+    for (int col = 0; col < 16; ++col) grid.SetCells(col, row, cells[col]);
+    grid.SetCells(1, row, n);
+    grid.SetCells(13, row, n);
+    if (row % 4 == 0) grid.SetCells(vc::kSecondLineColumn, row, "Lieferung\r\nin KW " + n);
+  }
+  std::string stream;
+  grid.SaveToStream(stream);
+  return stream;
+}
+
+void LoadOrderLines(benchmark::State& state) {
+  GermanSeparator separator;
+  const std::string stream = LargeOrderStream();
+  for (auto _ : state) {
+    vc::TDataGrid grid;
+    vc::ConfigureOrderLineGrid(grid);
+    grid.BeginLoading();
+    grid.LoadFromStream(stream);
+    grid.EndLoading(false);
+    benchmark::DoNotOptimize(grid.RowCount());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(stream.size()));
+  state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
+}
+BENCHMARK(LoadOrderLines)->Unit(benchmark::kMillisecond);
+
+void SaveOrderLines(benchmark::State& state) {
+  GermanSeparator separator;
+  const std::string stream = LargeOrderStream();
+  vc::TDataGrid grid;
+  vc::ConfigureOrderLineGrid(grid);
+  grid.LoadFromStream(stream);
+  std::size_t size = 0;
+  for (auto _ : state) {
+    std::string saved;
+    grid.SaveToStream(saved);
+    size = saved.size();
+    benchmark::DoNotOptimize(saved.data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
+  state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
+}
+BENCHMARK(SaveOrderLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace

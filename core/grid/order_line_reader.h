@@ -1,0 +1,57 @@
+#pragma once
+// The lexical layer of the order-line stream: lines out of blocks of bytes,
+// and quoted fields out of a line. Lenient: no byte sequence is an error.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vc {
+
+// A line is a maximal run of bytes other than CR, LF and NUL; any run of
+// those bytes separates two lines, so there are no empty lines. The stream
+// is read in blocks of kBlockSize bytes whose boundaries have no effect on
+// the lines; only the current line is held beyond the block.
+class OrderLineSource {
+ public:
+  static constexpr std::size_t kBlockSize = 8192;
+  // Fills at most `capacity` bytes and returns how many it filled; 0 ends
+  // the stream.
+  using ReadBlock = std::function<std::size_t(char* buffer, std::size_t capacity)>;
+
+  explicit OrderLineSource(ReadBlock read);
+  // The next line; false at the end of the stream.
+  bool NextLine(std::string& line);
+
+ private:
+  bool Refill();
+
+  ReadBlock read_;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
+};
+
+// A block reader over bytes in memory; `text` must outlive it.
+OrderLineSource::ReadBlock ReadFromString(std::string_view text);
+
+// Fields of one line, read from a cursor. A field is either quoted (a
+// doubled quote inside stands for one quote; the closing quote and the one
+// character after it, the comma, are passed) or empty (a comma, or the
+// line's last character, whatever it is). Text outside quotes is skipped. A
+// quote never closed drops what follows it and uses the line up.
+class OrderLineFields {
+ public:
+  explicit OrderLineFields(std::string_view line) : line_(line) {}  // not owned
+  // Whether the cursor stands before the line's last character.
+  bool BeforeLastChar() const { return pos_ + 1 < line_.size(); }
+  std::string Next();
+
+ private:
+  std::string_view line_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace vc

@@ -1,0 +1,66 @@
+#include "core/grid/string_grid.h"
+
+#include "core/base/strings.h"
+
+namespace vc {
+
+namespace {
+const std::string kEmpty;
+
+bool Addressable(int col, int row) { return row >= 0 && col >= kSecondLineColumn; }
+
+// The text a string list gives back after taking `value` as its text: lines
+// joined by CR LF, the final line end removed.
+std::string AsLineList(const std::string& value) {
+  std::string text = JoinLinesCrLf(SplitLines(value));
+  if (!text.empty()) text.resize(text.size() - 2);
+  return text;
+}
+}  // namespace
+
+const std::string& T_StringGrid::Cells(int col, int row) const {
+  if (!Addressable(col, row) || col == kNoColumn) return kEmpty;
+  if (col == kSecondLineColumn) return store_.SecondLine(row);
+  return store_.Text(col, row);
+}
+
+void T_StringGrid::SetCells(int col, int row, std::string value) {
+  if (!Addressable(col, row) || col == kNoColumn) return;
+  if (col == kSecondLineColumn)
+    WriteSecondLine(row, value);
+  else
+    WriteCell(col, row, std::move(value));
+}
+
+void T_StringGrid::WriteSecondLine(int row, const std::string& value) {
+  if (UseSecondLine) store_.SetSecondLine(row, AsLineList(value));
+  if (value.empty() || !UseSecondLine) ResetRowHeight(row);
+}
+
+void T_StringGrid::WriteCell(int col, int row, std::string value) {
+  StoreCell(col, row, std::move(value));
+}
+
+void T_StringGrid::StoreCell(int col, int row, std::string value) {
+  store_.SetText(col, row, std::move(value));
+}
+
+void* T_StringGrid::Objects(int col, int row) const {
+  return (row >= 0 && col >= 0) ? store_.Object(col, row) : nullptr;
+}
+
+void T_StringGrid::SetObjects(int col, int row, void* object) {
+  if (row >= 0 && col >= 0) store_.SetObject(col, row, object);
+}
+
+void T_StringGrid::ClearRow(int row) { store_.ClearRow(row); }
+
+void T_StringGrid::ColCountChanged(int oldCount) {
+  if (ColCount() < oldCount) store_.DropColumnsFrom(ColCount());
+}
+
+void T_StringGrid::RowCountChanged(int oldCount) {
+  if (RowCount() < oldCount) store_.DropRowsFrom(RowCount());
+}
+
+}  // namespace vc

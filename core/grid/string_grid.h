@@ -1,0 +1,48 @@
+#pragma once
+// The grid base with sparse string cells, an object per cell and a second
+// line per row.
+#include <string>
+
+#include "core/grid/cell_store.h"
+#include "core/grid/custom_grid.h"
+
+namespace vc {
+
+// Column numbers with a fixed meaning for every cell operation.
+constexpr int kNoColumn = -1;          // reads "", ignores writes
+constexpr int kSecondLineColumn = -2;  // the row's second line
+
+class T_StringGrid : public T_CustomGrid {
+ public:
+  // Valid until the next change of the grid. Rows below 0 and columns below
+  // -2 read "" and ignore writes.
+  const std::string& Cells(int col, int row) const;
+  // Column -2: with UseSecondLine the row's second line becomes the value,
+  // split at CR, LF or CR LF and joined with CR LF; without it the value is
+  // dropped. An empty value, or any value without UseSecondLine, gives the
+  // row its default height back.
+  void SetCells(int col, int row, std::string value);
+
+  void* Objects(int col, int row) const;  // not owned
+  void SetObjects(int col, int row, void* object);
+
+  // Empties every cell, object and the second line of the row.
+  void ClearRow(int row);
+
+  const SparseCellStore& Store() const { return store_; }
+
+ protected:
+  // A write to an ordinary column; the data grid wraps it in its hooks.
+  virtual void WriteCell(int col, int row, std::string value);
+  void StoreCell(int col, int row, std::string value);
+
+  void ColCountChanged(int oldCount) override;
+  void RowCountChanged(int oldCount) override;
+
+ private:
+  void WriteSecondLine(int row, const std::string& value);
+
+  SparseCellStore store_;
+};
+
+}  // namespace vc

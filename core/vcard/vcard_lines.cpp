@@ -1,0 +1,140 @@
+#include "core/vcard/vcard_lines.h"
+
+#include "core/vcard/vcard_property.h"
+
+namespace vc {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Cuts the next physical line off the text; false at the end of the text.
+bool NextPhysicalLine(std::string_view text, std::size_t& position, std::string_view& line) {
+  if (position >= text.size()) return false;
+  std::size_t end = position;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  line = text.substr(position, end - position);
+  if (end < text.size()) {
+    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+    ++end;
+  }
+  position = end;
+  return true;
+}
+
+bool IsCardBoundary(const CardProperty& property, std::string_view upperName) {
+  if (!EqualsUpper(property.name, upperName)) return false;
+  std::string_view value = property.value;
+  while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
+  while (!value.empty() && IsBlank(value.back())) value.remove_suffix(1);
+  return EqualsUpper(value, "VCARD");
+}
+
+bool IsBoundaryName(std::string_view name) {
+  return EqualsUpper(name, "BEGIN") || EqualsUpper(name, "END");
+}
+
+// Picks the first card out of the stream of unfolded content lines.
+class FirstCardPicker {
+ public:
+  explicit FirstCardPicker(const std::function<bool(std::string_view)>& wanted) : wanted_(wanted) {}
+
+  bool Done() const { return done_; }
+
+  void Take(std::string&& line) {
+    const CardProperty property = ParseCardProperty(line);
+    if (IsCardBoundary(property, "BEGIN")) {
+      if (!sawBegin_) {
+        // Lines before the first card belong to no card.
+        sawBegin_ = true;
+        lines_.clear();
+      }
+      ++depth_;
+    } else if (IsCardBoundary(property, "END")) {
+      if (depth_ > 0 && --depth_ == 0) done_ = true;
+    } else if ((!sawBegin_ || depth_ == 1) && wanted_(property.name)) {
+      lines_.push_back(std::move(line));
+    }
+  }
+
+  std::vector<std::string> Lines() { return std::move(lines_); }
+
+ private:
+  const std::function<bool(std::string_view)>& wanted_;  // not owned
+  std::vector<std::string> lines_;
+  bool sawBegin_ = false;
+  int depth_ = 0;
+  bool done_ = false;
+};
+
+// One content line while its physical lines are gathered. Lines that are not
+// kept are only followed (for their folds and soft breaks), never copied.
+struct ContentLine {
+  bool open = false;
+  bool kept = false;
+  bool quotedPrintable = false;
+  // The parameters are complete once the value's colon has been seen; until
+  // then a fold may still bring ENCODING=QUOTED-PRINTABLE.
+  bool headerComplete = false;
+  bool endsWithSoftBreak = false;
+  std::string text;
+
+  void Start(std::string_view line, const std::function<bool(std::string_view)>& wanted) {
+    const CardProperty property = ParseCardProperty(line);
+    open = true;
+    kept = IsBoundaryName(property.name) || wanted(property.name);
+    quotedPrintable = IsQuotedPrintable(property);
+    headerComplete = property.hasValue;
+    text.clear();
+    if (kept) text.assign(line);
+    endsWithSoftBreak = !line.empty() && line.back() == '=';
+  }
+
+  void ContinueAfterSoftBreak(std::string_view line) {
+    if (kept) {
+      if (!text.empty() && text.back() == '=') text.pop_back();
+      text.append(line);
+    }
+    endsWithSoftBreak = !line.empty() && line.back() == '=';
+  }
+
+  void ContinueFold(std::string_view line) {
+    std::string_view rest = line.substr(1);
+    if (kept) {
+      text.append(rest);
+      if (!headerComplete && rest.find(':') != std::string_view::npos) {
+        const CardProperty property = ParseCardProperty(text);
+        quotedPrintable = IsQuotedPrintable(property);
+        headerComplete = property.hasValue;
+      }
+    }
+    if (!rest.empty()) endsWithSoftBreak = rest.back() == '=';
+  }
+};
+
+}  // namespace
+
+std::vector<std::string> FirstCardLines(std::string_view text,
+                                        const std::function<bool(std::string_view name)>& wanted) {
+  FirstCardPicker picker(wanted);
+  ContentLine current;
+  std::size_t position = 0;
+  std::string_view line;
+  while (!picker.Done() && NextPhysicalLine(text, position, line)) {
+    if (current.open && current.quotedPrintable && current.endsWithSoftBreak) {
+      current.ContinueAfterSoftBreak(line);
+    } else if (line.empty()) {
+      continue;
+    } else if (IsBlank(line.front())) {
+      // A fold with no line before it continues nothing.
+      if (current.open) current.ContinueFold(line);
+    } else {
+      if (current.open && current.kept) picker.Take(std::move(current.text));
+      current.Start(line, wanted);
+    }
+  }
+  if (!picker.Done() && current.open && current.kept) picker.Take(std::move(current.text));
+  return picker.Lines();
+}
+
+}  // namespace vc

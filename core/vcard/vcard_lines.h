@@ -1,0 +1,30 @@
+#pragma once
+// The content lines of one card out of a card file's text.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vc {
+
+// The first card of the text, from its first BEGIN:VCARD to the END:VCARD
+// that closes it (cards nested inside it are left out, as are the BEGIN and
+// END lines), or the whole text when it holds no BEGIN:VCARD. BEGIN and END
+// are found in any letter case, with a group prefix and with blanks around
+// the value. A card without its END reaches to the end of the text.
+//
+// Lines end with CR LF, CR or LF. Before a line is returned it is unfolded:
+// - a line that begins with a blank or a tab continues the content line
+//   before it, without that one blank or tab (empty lines in between do not
+//   cut the fold: some exports end lines with CR CR LF);
+// - in a quoted-printable line, a "=" at the end of a physical line is a soft
+//   line break: it goes, and the next physical line follows whatever it
+//   holds (an empty one then ends the value).
+//
+// Only the lines whose property name `wanted` accepts are returned; the
+// others, photo bodies above all, are skipped without being copied. Never
+// throws on odd text.
+std::vector<std::string> FirstCardLines(std::string_view text,
+                                        const std::function<bool(std::string_view name)>& wanted);
+
+}  // namespace vc

@@ -1,0 +1,92 @@
+#include "core/vcard/vcard_property.h"
+
+namespace vc {
+
+namespace {
+
+char UpperAsciiChar(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view StripBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::size_t FindValueColon(std::string_view line, std::size_t from) {
+  bool quoted = false;
+  for (std::size_t i = from; i < line.size(); ++i) {
+    if (line[i] == '"')
+      quoted = !quoted;
+    else if (line[i] == ':' && !quoted)
+      return i;
+  }
+  return line.find(':', from);
+}
+
+}  // namespace
+
+CardProperty ParseCardProperty(std::string_view line) {
+  CardProperty property;
+  const std::size_t nameEnd = line.find_first_of(";:");
+  std::string_view name = line.substr(0, nameEnd);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
+  property.name = StripBlanks(name);
+  if (nameEnd == std::string_view::npos) return property;
+
+  const std::size_t colon = line[nameEnd] == ':' ? nameEnd : FindValueColon(line, nameEnd + 1);
+  if (colon == std::string_view::npos) {
+    property.parameters = line.substr(nameEnd + 1);
+    return property;
+  }
+  if (colon > nameEnd) property.parameters = line.substr(nameEnd + 1, colon - nameEnd - 1);
+  property.value = line.substr(colon + 1);
+  property.hasValue = true;
+  return property;
+}
+
+std::string ValueAfterColon(const std::string& line) {
+  return std::string(ParseCardProperty(line).value);
+}
+
+bool EqualsUpper(std::string_view text, std::string_view upperWord) {
+  if (text.size() != upperWord.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (UpperAsciiChar(text[i]) != upperWord[i]) return false;
+  return true;
+}
+
+bool HasParameter(std::string_view parameters, std::string_view upperParameter) {
+  std::size_t start = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i <= parameters.size(); ++i) {
+    if (i < parameters.size() && parameters[i] == '"') quoted = !quoted;
+    if (i == parameters.size() || (parameters[i] == ';' && !quoted)) {
+      if (EqualsUpper(StripBlanks(parameters.substr(start, i - start)), upperParameter))
+        return true;
+      start = i + 1;
+    }
+  }
+  return false;
+}
+
+bool ParametersContain(std::string_view parameters, std::string_view upperWord) {
+  if (upperWord.empty() || parameters.size() < upperWord.size()) return false;
+  for (std::size_t i = 0; i + upperWord.size() <= parameters.size(); ++i)
+    if (EqualsUpper(parameters.substr(i, upperWord.size()), upperWord)) return true;
+  return false;
+}
+
+bool IsQuotedPrintable(const CardProperty& property) {
+  return HasParameter(property.parameters, "ENCODING=QUOTED-PRINTABLE") ||
+         HasParameter(property.parameters, "QUOTED-PRINTABLE");
+}
+
+bool DeclaresUtf8(const CardProperty& property) {
+  return HasParameter(property.parameters, "CHARSET=UTF-8") ||
+         HasParameter(property.parameters, "UTF-8");
+}
+
+}  // namespace vc

@@ -1,0 +1,34 @@
+// Any bytes load without a fault, and what the writer makes of the rows
+// reads back as the very same rows.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/host/exchange_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  vc::ExchangeTable table;
+  vc::LoadExchangeTable(table, reinterpret_cast<const char*>(data), size);
+  for (const vc::ExchangeRow& row : table.Rows()) {
+    if (row.ident && (row.ident->size() > vc::kExchangeStringLimit ||
+                      row.ident->find('\0') != std::string::npos))
+      std::abort();
+    if (row.valueB && (row.valueB->size() > vc::kExchangeStringLimit ||
+                       row.valueB->find('\0') != std::string::npos))
+      std::abort();
+    if (row.valueA && row.valueA->empty()) std::abort();
+  }
+
+  const std::string text = vc::SaveExchangeTable(table);
+  vc::ExchangeTable again;
+  vc::LoadExchangeTable(again, text);
+  if (again.RowCount() != table.RowCount()) std::abort();
+  for (std::size_t i = 0; i < table.RowCount(); ++i) {
+    const vc::ExchangeRow& a = table.Row(i);
+    const vc::ExchangeRow& b = again.Row(i);
+    if (a.ident != b.ident || a.valueA != b.valueA || a.valueB != b.valueB) std::abort();
+  }
+  if (vc::SaveExchangeTable(again) != text) std::abort();
+  return 0;
+}

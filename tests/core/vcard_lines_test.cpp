@@ -1,0 +1,58 @@
+#include "core/vcard/vcard_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace vc {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines AllLines(const std::string& text) {
+  return FirstCardLines(text, [](std::string_view) { return true; });
+}
+
+TEST(vcard_lines, unfolds_blank_and_tab_continuations) {
+  EXPECT_EQ(AllLines("N:Muster\r\n mann;Max\r\nTEL;TYPE=\r\n\tFAX:1\r\n"),
+            (Lines{"N:Mustermann;Max", "TEL;TYPE=FAX:1"}));
+  // Only one blank goes; an empty line between does not cut the fold.
+  EXPECT_EQ(AllLines("NOTE:a\r\n  b\r\r\n c\nTEL:1"), (Lines{"NOTE:a bc", "TEL:1"}));
+  // A fold before any line continues nothing.
+  EXPECT_EQ(AllLines(" TEL:1\r\nN:x"), (Lines{"N:x"}));
+}
+
+TEST(vcard_lines, joins_soft_line_breaks_of_quoted_printable_lines) {
+  EXPECT_EQ(AllLines("N;ENCODING=QUOTED-PRINTABLE:M=FC=\r\nller;=\r\n Hans\r\nTEL:1"),
+            (Lines{"N;ENCODING=QUOTED-PRINTABLE:M=FCller; Hans", "TEL:1"}));
+  // A continuation is no line of its own, whatever it begins with.
+  EXPECT_EQ(AllLines("NOTE;QUOTED-PRINTABLE:a=\nTEL:1=\nN:x\nEMAIL:e"),
+            (Lines{"NOTE;QUOTED-PRINTABLE:aTEL:1N:x", "EMAIL:e"}));
+  // An empty line after a soft break ends the value.
+  EXPECT_EQ(AllLines("ADR;QUOTED-PRINTABLE:;;S;=\n\nTEL:1"),
+            (Lines{"ADR;QUOTED-PRINTABLE:;;S;", "TEL:1"}));
+  // Without quoted-printable a final "=" is data.
+  EXPECT_EQ(AllLines("KEY:abc=\nTEL:1"), (Lines{"KEY:abc=", "TEL:1"}));
+  // Quoted-printable declared in a folded parameter list.
+  EXPECT_EQ(AllLines("ADR;WORK;\n ENCODING=QUOTED-PRINTABLE:;;a=\nb\nTEL:1"),
+            (Lines{"ADR;WORK;ENCODING=QUOTED-PRINTABLE:;;ab", "TEL:1"}));
+}
+
+TEST(vcard_lines, picks_the_first_card) {
+  EXPECT_EQ(AllLines("N:before\nBEGIN:VCARD\nN:a\nBEGIN:VCARD\nN:nested\nEND:VCARD\nTEL:1\n"
+                     "END:VCARD\nBEGIN:VCARD\nN:b\nEND:VCARD\n"),
+            (Lines{"N:a", "TEL:1"}));
+  EXPECT_EQ(AllLines("x.begin:vcard \nN:a\n  end\nEnd: VCard\nN:b"), (Lines{"N:a end"}));
+  EXPECT_EQ(AllLines("N:a\nEND:VCARD\nN:b"), (Lines{"N:a", "N:b"}));
+  EXPECT_EQ(AllLines("BEGIN:VCALENDAR\nN:a"), (Lines{"BEGIN:VCALENDAR", "N:a"}));
+  EXPECT_EQ(AllLines(""), Lines{});
+}
+
+TEST(vcard_lines, returns_only_wanted_lines) {
+  const std::string text =
+      "PHOTO;ENCODING=b:AAAA\n BBBB\n CCCC\nN:x\nLABEL;QUOTED-PRINTABLE:a=\nTEL:no\nTEL:1";
+  EXPECT_EQ(
+      FirstCardLines(text, [](std::string_view name) { return name == "N" || name == "TEL"; }),
+      (Lines{"N:x", "TEL:1"}));
+}
+
+}  // namespace
+}  // namespace vc

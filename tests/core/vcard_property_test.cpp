@@ -1,0 +1,58 @@
+#include "core/vcard/vcard_property.h"
+
+#include <gtest/gtest.h>
+
+namespace vc {
+namespace {
+
+TEST(vcard_property, splits_name_parameters_and_value) {
+  struct Case {
+    const char* line;
+    const char* name;
+    const char* parameters;
+    const char* value;
+    bool hasValue;
+  };
+  const Case cases[] = {
+      {"N:Müller;Hans", "N", "", "Müller;Hans", true},
+      {"item1.ADR;type=WORK:;;S", "ADR", "type=WORK", ";;S", true},
+      {"URL:http://x.de:80/", "URL", "", "http://x.de:80/", true},
+      {"ADR;LABEL=\"A: 1\";GEO=\"geo:1\":;;B", "ADR", "LABEL=\"A: 1\";GEO=\"geo:1\"", ";;B", true},
+      // Quotes that never close: the first colon after all.
+      {"TEL;X=\"a:1", "TEL", "X=\"a", "1", true},
+      {"FN", "FN", "", "", false},
+      {"TEL;HOME", "TEL", "HOME", "", false},
+      {"NOPARAM;:v", "NOPARAM", "", "v", true},
+      {"TEL :1", "TEL", "", "1", true},
+      {"", "", "", "", false},
+  };
+  for (const Case& c : cases) {
+    const CardProperty p = ParseCardProperty(c.line);
+    EXPECT_EQ(p.name, c.name) << c.line;
+    EXPECT_EQ(p.parameters, c.parameters) << c.line;
+    EXPECT_EQ(p.value, c.value) << c.line;
+    EXPECT_EQ(p.hasValue, c.hasValue) << c.line;
+  }
+  EXPECT_EQ(ValueAfterColon("NOTE:a:b:c"), "a:b:c");
+  EXPECT_EQ(ValueAfterColon("NOTE"), "");
+}
+
+TEST(vcard_property, finds_parameters_in_any_letter_case) {
+  EXPECT_TRUE(HasParameter("CHARSET=utf-8;quoted-printable", "QUOTED-PRINTABLE"));
+  EXPECT_TRUE(HasParameter(" ENCODING=Quoted-Printable ", "ENCODING=QUOTED-PRINTABLE"));
+  EXPECT_FALSE(HasParameter("LABEL=\"x;QUOTED-PRINTABLE\"", "QUOTED-PRINTABLE"));
+  EXPECT_FALSE(HasParameter("", "X"));
+  EXPECT_TRUE(ParametersContain("TYPE=\"work,fax\"", "FAX"));
+  EXPECT_TRUE(ParametersContain("type=cell", "CELL"));
+  EXPECT_FALSE(ParametersContain("TYPE=HOME", "CELL"));
+
+  EXPECT_TRUE(IsQuotedPrintable(ParseCardProperty("N;ENCODING=QUOTED-PRINTABLE:x")));
+  EXPECT_TRUE(IsQuotedPrintable(ParseCardProperty("ADR;WORK;QUOTED-PRINTABLE:x")));
+  EXPECT_FALSE(IsQuotedPrintable(ParseCardProperty("NOTE:ENCODING=QUOTED-PRINTABLE")));
+  EXPECT_TRUE(DeclaresUtf8(ParseCardProperty("N;CHARSET=UTF-8:x")));
+  EXPECT_TRUE(DeclaresUtf8(ParseCardProperty("TEL;WORK;utf-8;QUOTED-PRINTABLE:x")));
+  EXPECT_FALSE(DeclaresUtf8(ParseCardProperty("N;CHARSET=Windows-1252:x")));
+}
+
+}  // namespace
+}  // namespace vc

@@ -1,0 +1,160 @@
+// Whole exchanges through RunCalcModule, as the exported entry runs them,
+// with a real named mapping and the headless window system.
+#include "module/forms/module_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "core/base/strings.h"
+#include "core/host/exchange_table.h"
+#include "core/host/map_stream.h"
+#include "core/ui/headless_window_system.h"
+#include "module/forms/calc_basis_form.h"
+#include "tests/support/temp_host.h"
+
+namespace vc {
+namespace {
+
+const char kCard[] =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;Hans;;Dr.;\r\nORG:Firma GmbH\r\n"
+    "TEL;TYPE=WORK:030 1234\r\nEMAIL:hans@example.de\r\n"
+    "ADR;TYPE=WORK:;;Hauptstr. 1;Berlin;;10115;Deutschland\r\nEND:VCARD\r\n";
+
+class ModuleRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { host_.Write("card.vcf", kCard); }
+
+  void SetTargets(int tel, int cell, int fax, int email) {
+    host_.Write("UserMode.INI", "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=" + std::to_string(tel) +
+                                    "\r\nVCard.Plugin.cell.Fieldnumber=" + std::to_string(cell) +
+                                    "\r\nVCard.Plugin.FaxNum.Fieldnumber=" + std::to_string(fax) +
+                                    "\r\nVCard.Plugin.email.Fieldnumber=" + std::to_string(email) +
+                                    "\r\n\r\n");
+  }
+  void HostWrites(const ExchangeTable& table) {
+    const std::string text = SaveExchangeTable(table);
+    ASSERT_LE(text.size(), std::size_t(kExchangeMapSize));
+    map_ = std::make_unique<HostMapping>(test::UniqueMapName("run"), kExchangeMapSize);
+    std::memcpy(map_->Data(), text.data(), text.size());
+  }
+  int Run() { return RunCalcModule(map_->Name().c_str()); }
+  std::string MapBytes() const { return std::string(map_->Data(), map_->Size()); }
+  ExchangeTable MapTable() const {
+    ExchangeTable table;
+    LoadExchangeTable(table, map_->Data(), map_->Size());
+    return table;
+  }
+  std::vector<std::string> HelperLines(int count, int line1, const std::string& line45 = "") {
+    std::vector<std::string> lines(static_cast<std::size_t>(count));
+    if (count > 1) lines[1] = std::to_string(line1);
+    if (count > 45) lines[45] = line45;
+    return lines;
+  }
+  ExchangeTable HostTable(const std::vector<std::string>& helper) {
+    ExchangeTable t;
+    t.Append();
+    t.SetIdent(std::string("CPID"));
+    t.SetValueB(std::string("42"));
+    t.Append();
+    t.SetIdent(std::string("Helper"));
+    t.SetValueA(JoinLinesCrLf(helper));
+    t.Append();
+    t.SetIdent(std::string("Custom"));
+    t.SetValueB(std::string("bleibt"));
+    return t;
+  }
+
+  test::TempHost host_;
+  ui::HeadlessWindowSystem windows_;
+  ui::ScopedWindowSystem scope_{windows_};
+  std::unique_ptr<HostMapping> map_;
+};
+
+TEST_F(ModuleRunTest, a_host_named_card_is_imported_committed_and_the_window_closes) {
+  SetTargets(0, 1, 2, 19);
+  HostWrites(HostTable(HelperLines(46, 1, host_.Path("card.vcf"))));
+  EXPECT_EQ(Run(), 0);
+
+  ExchangeTable table = MapTable();
+  std::vector<std::string> idents;
+  for (const auto& row : table.Rows()) idents.push_back(row.ident.value_or("<null>"));
+  EXPECT_EQ(idents, (std::vector<std::string>{"CPID", "Helper", "Custom", "CalcFileName", "ACTION"}));
+  ASSERT_TRUE(table.Locate("CPID"));
+  EXPECT_EQ(table.ValueB(), "42");
+  ASSERT_TRUE(table.Locate("Custom"));
+  EXPECT_EQ(table.ValueB(), "bleibt");
+  ASSERT_TRUE(table.Locate("CalcFileName"));
+  EXPECT_EQ(table.Current().valueB, std::optional<std::string>(""));
+  ASSERT_TRUE(table.Locate("ACTION"));
+  EXPECT_EQ(table.ValueB(), "WRITE");
+  ASSERT_TRUE(table.Locate("Helper"));
+  std::vector<std::string> lines = SplitLines(table.ValueA());
+  ASSERT_EQ(lines.size(), 44u);
+  EXPECT_EQ(lines[0], "2");
+  EXPECT_EQ(lines[11], "Müller");
+  EXPECT_EQ(lines[10], "Hans");
+  EXPECT_EQ(lines[2], "Dr.");
+  EXPECT_EQ(lines[12], "Firma GmbH");
+  EXPECT_EQ(lines[5], "Hauptstr. 1");
+  EXPECT_EQ(lines[6], "10115");
+  EXPECT_EQ(lines[7], "Berlin");
+  EXPECT_EQ(lines[13], "030 1234");
+  EXPECT_EQ(lines[32], "hans@example.de");
+  EXPECT_EQ(windows_.LogLines("sound: "), std::vector<std::string>{"29444 bytes"});
+  EXPECT_TRUE(windows_.LogLines("idle-close: ").empty());
+}
+
+TEST_F(ModuleRunTest, nothing_to_do_closes_at_once_and_leaves_the_map_as_the_host_wrote_it) {
+  SetTargets(3, 4, 5, 6);
+  for (const auto& helper : {HelperLines(46, 0, host_.Path("card.vcf")),
+                             std::vector<std::string>{}}) {
+    HostWrites(HostTable(helper));
+    const std::string before = MapBytes();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(MapBytes(), before);
+  }
+  EXPECT_TRUE(windows_.LogLines("idle-close: ").empty());
+  // The four targets were written back unchanged on every close.
+  EXPECT_NE(host_.Read("UserMode.INI").find("VCard.Plugin.TelNum.Fieldnumber=3"), std::string::npos);
+  EXPECT_NE(host_.Read("UserMode.INI").find("VCard.Plugin.email.Fieldnumber=6"), std::string::npos);
+}
+
+TEST_F(ModuleRunTest, an_oversize_commit_shows_why_and_leaves_the_map_unchanged) {
+  SetTargets(0, 1, 2, 3);
+  ExchangeTable table = HostTable(HelperLines(46, 1, host_.Path("card.vcf")));
+  // A row that fills the map to a few bytes below its end: the host's text
+  // fits, the committed one (two more rows, a longer Helper) does not.
+  const std::size_t rest = kExchangeMapSize - SaveExchangeTable(table).size();
+  table.Append();
+  table.SetIdent(std::string("BIG"));
+  table.SetValueA(std::string((rest - 12 - 5) * 3 / 4, 'x'));
+  ASSERT_GT(SaveExchangeTable(table).size(), std::size_t(kExchangeMapSize) - 10);
+  HostWrites(table);
+  const std::string before = MapBytes();
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(MapBytes(), before);
+  EXPECT_EQ(windows_.LogLines("message: "),
+            std::vector<std::string>{
+                "<B>Kalkulation kann nicht gespeichert werden:</B><BR>Auftragsdaten sind zu umfangreich"});
+}
+
+TEST_F(ModuleRunTest, a_wrong_map_name_shows_the_open_error_and_returns_zero) {
+  EXPECT_EQ(RunCalcModule("vcardmod-no-such-map"), 0);
+  EXPECT_EQ(windows_.LogLines("plain: "),
+            std::vector<std::string>{"Error opening file mapping object vcardmod-no-such-map\r\nCode 2"});
+}
+
+TEST_F(ModuleRunTest, unchosen_targets_stop_the_host_named_import_and_the_window_waits) {
+  HostWrites(HostTable(HelperLines(46, 1, host_.Path("card.vcf"))));
+  const std::string before = MapBytes();
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(windows_.LogLines("message: "),
+            std::vector<std::string>{"Legen Sie zunächst die Zielfelder fest."});
+  EXPECT_EQ(windows_.LogLines("idle-close: "), std::vector<std::string>{"FFunction1"});
+  EXPECT_EQ(MapBytes(), before);
+}
+
+}  // namespace
+}  // namespace vc

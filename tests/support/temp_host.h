@@ -1,0 +1,33 @@
+#pragma once
+// A fresh folder that plays the host program's folder for one test: the
+// platform reports a program file inside it, so UserMode.INI, the scheme
+// file and PLUGINS\TMP land there. Removed again at the end.
+#include <string>
+
+#include "core/platform/platform.h"
+
+namespace vc::test {
+
+class TempHost {
+ public:
+  TempHost();
+  ~TempHost();
+  TempHost(const TempHost&) = delete;
+  TempHost& operator=(const TempHost&) = delete;
+
+  // The folder, with a trailing separator.
+  const std::string& Folder() const { return folder_; }
+  std::string Path(const std::string& name) const { return folder_ + name; }
+  void Write(const std::string& name, const std::string& content) const;
+  std::string Read(const std::string& name) const;
+  OverridingPlatform& Platform() { return platform_; }
+
+ private:
+  std::string folder_;
+  OverridingPlatform platform_;
+};
+
+// A mapping name no other test or process uses.
+std::string UniqueMapName(const std::string& prefix);
+
+}  // namespace vc::test
