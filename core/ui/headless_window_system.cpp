@@ -123,10 +123,11 @@ int HeadlessWindowSystem::ShowModal(Form& form) {
     }
     // Nobody is left to act: the user closes the window, or answers a
     // message box as the policy says.
-    if (IdleAnswer != BoxAnswer::Close && form.InheritsFrom("TFSB_BOX")) {
-      const bool yes = IdleAnswer == BoxAnswer::Yes;
-      Record(std::string("idle-answer: ") + (yes ? "yes " : "no ") + form.Name());
-      form.SetModalResult(yes ? mrOk : mrCancel);
+    if (form.InheritsFrom("TFSB_BOX")) {
+      static const char* const kAnswers[] = {"close ", "yes ", "no "};
+      Record(std::string("idle-answer: ") + kAnswers[int(IdleAnswer)] + form.Name());
+      if (IdleAnswer == BoxAnswer::Close) form.Close();
+      else form.SetModalResult(IdleAnswer == BoxAnswer::Yes ? mrOk : mrCancel);
     } else {
       Record("idle-close: " + form.Name());
       form.Close();

@@ -48,7 +48,8 @@ class HeadlessWindowSystem : public WindowSystem {
   // Everything shown, in order: "message: TEXT" and "question: TEXT"
   // (message boxes, TEXT as the box shows it), "plain:
   // TEXT" (plain dialogs), "dialog: INITIALDIR", "sound: N bytes", "beep",
-  // "front: NAME", "idle-close: NAME", "idle-answer: yes|no NAME",
+  // "front: NAME", "idle-close: NAME", "idle-answer: close|yes|no NAME"
+  // (a message box left idle),
   // "drop-target: NAME", "drop-revoked: NAME", "shell: VERB TARGET",
   // "error: TEXT" (a script step that did not fit).
   // A message box is a modal form like any other: script steps go to it
@@ -101,7 +102,8 @@ class HeadlessWindowSystem : public WindowSystem {
   int ShellAnswer = 0;
   // How a message box (class TFSB_BOX) that is left idle ends: closed as
   // by its close box (the default), or answered "Ja" (OK) or "Nein"
-  // (cancel), as a person following a policy would.
+  // (cancel), as a person following a policy would. Logged as
+  // "idle-answer: ...", never as "idle-close: ...".
   enum class BoxAnswer { Close, Yes, No };
   BoxAnswer IdleAnswer = BoxAnswer::Close;
 

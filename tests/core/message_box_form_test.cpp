@@ -39,7 +39,7 @@ class message_box_form : public ::testing::Test {
     for (const UserAction& action : script) windows_.Queue(action);
     return box_->Execute(question, message, help, "Titel");
   }
-  bool ClosedIdle() const { return !windows_.LogLines("idle-close: ").empty(); }
+  bool ClosedIdle() const { return !windows_.LogLines("idle-answer: ").empty(); }
 
   fs::path folder_;
   OverridingPlatform platform_{DefaultPlatform()};
@@ -93,7 +93,8 @@ TEST_F(message_box_form, keys_and_buttons_give_the_results_of_the_table) {
     auto box = CreateMessageBoxForm();
     for (const UserAction& action : c.script) windows.Queue(action);
     EXPECT_EQ(box->Execute(c.question, "Text", "", ""), c.result) << c.name;
-    EXPECT_EQ(!windows.LogLines("idle-close: ").empty(), c.idle) << c.name;
+    EXPECT_EQ(windows.LogLines("idle-answer: ") == std::vector<std::string>{"close FSB_BOX"}, c.idle)
+        << c.name;
     EXPECT_TRUE(windows.ScriptDone()) << c.name;
   }
 }

@@ -27,6 +27,10 @@ TEST(message_box, shows_one_log_line_per_box_and_answers_questions) {
   EXPECT_EQ(windows.LogLines("message: "),
             (std::vector<std::string>{"<B>Möglicher Fehler:</B><BR>Zeile 1<BR>Zeile 2"}));
   EXPECT_EQ(windows.LogLines("question: ").size(), 5u);
+  EXPECT_EQ(windows.LogLines("idle-answer: "),
+            (std::vector<std::string>{"close FSB_BOX", "close FSB_BOX", "yes FSB_BOX",
+                                      "no FSB_BOX"}));
+  EXPECT_TRUE(windows.LogLines("idle-close: ").empty());
   EXPECT_TRUE(windows.ModalStack().empty());
 }
 
