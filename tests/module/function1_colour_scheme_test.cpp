@@ -62,7 +62,8 @@ TEST_F(Function1ColourSchemeTest, debug_output_names_the_components_in_creation_
   EXPECT_EQ(host_.Read("DEBUGSKIN/FFunction1-DEBUG.DAT"),
             "FFunction1.\r\nPanel1\r\nfca_abort\r\nfca\r\nPageControl1\r\nTabSheet1\r\nImage1\r\n"
             "HTMLabel1\r\nTabSheet2\r\nHTMLabel2\r\ndctel\r\nHTMLabel6\r\ndccell\r\nHTMLabel4\r\n"
-            "dcfax\r\nHTMLabel5\r\ndcemail\r\nOpenDialog1\r\nWave1\r\n");
+            "dcfax\r\nHTMLabel5\r\ndcemail\r\nOpenDialog1\r\nWave1\r\n"
+            "FSmartDataGridView\r\nDataGridOrder\r\n");  // the hidden view, owned
 }
 
 }  // namespace
