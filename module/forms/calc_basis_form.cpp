@@ -6,6 +6,7 @@
 #include "core/base/numbers.h"
 #include "core/host/value_compression.h"
 #include "core/platform/platform.h"
+#include "core/services/form_preparation.h"
 #include "core/services/message_box.h"
 #include "core/ui/window_system.h"
 
@@ -62,6 +63,7 @@ void TFCalcBasisClass::FormCreate() {
   FGridView = ui::Form::Create<TFSmartDataGridView>(this).release();  // owned by this form
   FGridView->SetParent(this);
   FPrepareEnabled = true;
+  PrepareForm(*this, true);
 }
 
 void TFCalcBasisClass::FormShow() { PostMessage(ui::WM_STARTMODULE, 0, 0); }
