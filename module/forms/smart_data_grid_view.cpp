@@ -1,6 +1,7 @@
 #include "module/forms/smart_data_grid_view.h"
 
 #include "core/grid/order_line_grid.h"
+#include "core/services/form_preparation.h"
 
 namespace vc {
 
@@ -16,5 +17,13 @@ TFSmartDataGridView::TFSmartDataGridView(Component* owner)
   gridHolder_->SetColor(ui::clWhite);
   ConfigureOrderLineGrid(gridHolder_->Grid);
 }
+
+}  // namespace vc
+
+namespace vc {
+
+// The view prepares itself like every form: placed, and coloured under its
+// own name first (the owner's preparation colours it once more).
+void TFSmartDataGridView::FormCreate() { PrepareForm(*this, true); }
 
 }  // namespace vc

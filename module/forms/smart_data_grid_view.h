@@ -20,6 +20,7 @@ class TFSmartDataGridView : public ui::Form {
  public:
   explicit TFSmartDataGridView(Component* owner);
   TDataGrid& DataGridOrder() { return gridHolder_->Grid; }
+  void FormCreate() override;
 
  private:
   TDataGridHolder* gridHolder_;  // owned by the form as a component
