@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "core/platform/platform.h"
+#include "tests/support/temp_host.h"
 #include "core/services/form_preparation.h"
 #include "core/theme/scheme_walk.h"
 #include "core/ui/combo_box.h"
@@ -52,26 +52,17 @@ constexpr ui::Color kWhite = 0xFFFFFF;
 // Host.exe.
 class color_wrapper : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    folder_ = fs::temp_directory_path() / ("vc_scheme_" + std::to_string(random()));
-    fs::create_directories(folder_);
-    platform_.SetHostProgramPath(Folder() + "\\Host.exe");
-    SetPlatform(&platform_);
+  // The host program's folder, without its trailing separator.
+  std::string Folder() const {
+    const std::string& f = host_.Folder();
+    return f.substr(0, f.size() - 1);
   }
-  void TearDown() override {
-    SetPlatform(nullptr);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  std::string Folder() const { return folder_.string(); }
   void PutScheme(const std::string& text) {
     ASSERT_TRUE(DefaultPlatform().WriteFile(Folder() + "\\Host.exe.SKM", text));
   }
   ui::Owned<VCardLikeForm> NewForm() { return ui::Form::Create<VCardLikeForm>(nullptr); }
 
-  fs::path folder_;
-  OverridingPlatform platform_{DefaultPlatform()};
+  test::TempHost host_{"Host.exe"};
   ui::HeadlessWindowSystem windows_;
   ui::ScopedWindowSystem scope_{windows_};
 };
@@ -82,7 +73,7 @@ TEST_F(color_wrapper, without_a_scheme_file_the_design_colours_stay) {
   EXPECT_EQ(form->fca->GetColor(), ui::clBtnFace);
   EXPECT_EQ(form->dctel->GetColor(), ui::clWindow);
   EXPECT_EQ(form->Panel1->BevelOuter(), ui::bvRaised);
-  EXPECT_EQ(ColourSchemeFileName(), Folder() + "\\Host.exe.SKM");
+  EXPECT_EQ(ColourSchemeFileName(), host_.Path("Host.exe.SKM"));
 }
 
 TEST_F(color_wrapper, instance_keys_win_over_class_keys_and_case_does_not_matter) {
@@ -166,10 +157,10 @@ TEST_F(color_wrapper, debug_output_lists_the_walk_below_the_host_folder) {
             "FFunction1.\r\nPanel1\r\nOwnedByPanel\r\nfca_abort\r\nfca\r\nHTMLabel1\r\n"
             "dctel\r\ndccell\r\n");
 
-  fs::remove_all(folder_ / "DEBUGSKIN");
+  fs::remove_all(fs::path(Folder()) / "DEBUGSKIN");
   PutScheme("debugoutput\r\nTPanel_Color=clRed\r\n");
   NewForm();
-  EXPECT_FALSE(fs::exists(folder_ / "DEBUGSKIN"));
+  EXPECT_FALSE(fs::exists(fs::path(Folder()) / "DEBUGSKIN"));
 }
 
 TEST_F(color_wrapper, the_file_is_read_anew_for_every_form) {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "core/platform/platform.h"
+#include "tests/support/temp_host.h"
 #include "core/ui/headless_window_system.h"
 
 namespace vc {
@@ -19,19 +19,11 @@ using ui::UserAction;
 // folder for scheme files.
 class message_box_form : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    folder_ = fs::temp_directory_path() / ("vc_box_" + std::to_string(random()));
-    fs::create_directories(folder_);
-    platform_.SetHostProgramPath(Folder() + "\\Host.exe");
-    SetPlatform(&platform_);
+  // The host program's folder, without its trailing separator.
+  std::string Folder() const {
+    const std::string& f = host_.Folder();
+    return f.substr(0, f.size() - 1);
   }
-  void TearDown() override {
-    SetPlatform(nullptr);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  std::string Folder() const { return folder_.string(); }
 
   int Run(bool question, const std::vector<UserAction>& script, const std::string& message = "Text",
           const std::string& help = "") {
@@ -41,8 +33,7 @@ class message_box_form : public ::testing::Test {
   }
   bool ClosedIdle() const { return !windows_.LogLines("idle-answer: ").empty(); }
 
-  fs::path folder_;
-  OverridingPlatform platform_{DefaultPlatform()};
+  test::TempHost host_{"Host.exe"};
   ui::HeadlessWindowSystem windows_;
   ui::ScopedWindowSystem scope_{windows_};
   ui::Owned<TFSB_BOX> box_;
