@@ -1,21 +1,10 @@
 #include "core/grid/cell_text_escape.h"
 
+#include "core/base/percent_escape.h"
+
 namespace vc {
 
-std::string EscapeCellText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '%': out += "%%"; break;
-      case '\0': out += "%0"; break;
-      case '\r': out += "%c"; break;
-      case '\n': out += "%n"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string EscapeCellText(std::string_view text) { return EscapePercentText(text); }
 
 std::string UnescapeCellText(std::string_view text) {
   std::string out;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/base/error.h"
+#include "core/base/percent_escape.h"
 
 namespace vc {
 
@@ -94,20 +95,7 @@ std::string ExchangeTable::ValueB() const { return Current().valueB.value_or(std
 
 // ---------------------------------------------------- field encodings ---
 
-std::string EscapeFieldText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + 8);
-  for (char c : text) {
-    switch (c) {
-      case '%': out += "%%"; break;
-      case '\0': out += "%0"; break;
-      case '\r': out += "%c"; break;
-      case '\n': out += "%n"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string EscapeFieldText(const std::string& text) { return EscapePercentText(text); }
 
 std::string UnescapeFieldText(const std::string& text) {
   std::string out;

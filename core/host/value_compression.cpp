@@ -16,6 +16,9 @@ constexpr int kGzipWindowBits = 15 + 16;
 constexpr int kRawWindowBits = -15;
 constexpr int kMemLevel = 9;
 constexpr std::size_t kChunk = 65536;
+// Ten thousand order lines are about 1.5 MB of text; 64 MiB leaves room for
+// any real order and stays far below what a 32-bit host can spare.
+constexpr std::size_t kMaxInflatedSize = std::size_t{64} << 20;
 // zlib counts in unsigned int; larger values are fed in slices.
 constexpr std::size_t kMaxFeed = UINT_MAX / 2;
 
@@ -120,6 +123,10 @@ bool InflateRaw(const std::string& source, std::size_t offset, std::string& out)
     feeder.Refill(z);
     int result = RunWithOutput(z, out, [&] { return inflate(&z, Z_NO_FLUSH); });
     if (result == Z_STREAM_END) return true;
+    // A value that would unpack beyond any order's size is not taken as
+    // compressed: a few hundred kilobytes from the host must not be able to
+    // exhaust the host process's memory.
+    if (out.size() > kMaxInflatedSize) return false;
     // With a fresh output window, Z_BUF_ERROR means the input ran out
     // before the final block: a cut stream.
     if (result != Z_OK) return false;

@@ -9,7 +9,8 @@ namespace vc {
 std::string CompressStream(const std::string& source);
 // Accepts a zlib stream, a gzip stream or bare deflate data; the trailer is
 // not checked. Bytes that do not inflate (plain text, a stream cut before
-// its last block) come back unchanged.
+// its last block, or a stream that would unpack to more than 64 MiB) come
+// back unchanged.
 std::string DecompressStream(const std::string& source);
 
 }  // namespace vc

@@ -1,14 +1,29 @@
 #include "core/services/message_box.h"
 
 #include "core/base/strings.h"
-#include "core/ui/window_system.h"
+#include "core/services/message_box_form.h"
 
 namespace vc {
 
-void ShowMessageBox(const std::string& message, const std::string& /*helpText*/,
+namespace {
+
+int ShowBox(bool question, const std::string& message, const std::string& helpText,
+            const std::string& caption) {
+  // The box is freed on every path, also when showing it fails.
+  ui::Owned<TFSB_BOX> box = CreateMessageBoxForm();
+  return box->Execute(question, message, helpText, caption);
+}
+
+}  // namespace
+
+void ShowMessageBox(const std::string& message, const std::string& helpText,
                     const std::string& caption) {
-  ui::WindowSystem& ws = ui::CurrentWindowSystem();
-  ws.ShowMessageText(LinesToHtml(message), caption.empty() ? ws.ApplicationTitle() : caption);
+  ShowBox(false, message, helpText, caption);
+}
+
+bool ShowQuestionBox(const std::string& message, const std::string& helpText,
+                     const std::string& caption) {
+  return ShowBox(true, message, helpText, caption) == ui::mrOk;
 }
 
 std::string PossibleErrorHeader() { return "<B>Möglicher Fehler:</B><BR>"; }

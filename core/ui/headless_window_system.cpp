@@ -6,6 +6,7 @@
 #include "core/ui/combo_box.h"
 #include "core/ui/drop_target.h"
 #include "core/ui/form.h"
+#include "core/ui/html_label.h"
 #include "core/ui/open_dialog.h"
 
 namespace vc::ui {
@@ -61,6 +62,15 @@ UserAction UserAction::DropText() {
 
 UserAction UserAction::CloseWindow() { return UserAction(); }
 
+UserAction UserAction::MouseDownAt(std::string labelName, int x, int y) {
+  UserAction a;
+  a.kind = Kind::MouseDown;
+  a.target = std::move(labelName);
+  a.x = x;
+  a.y = y;
+  return a;
+}
+
 std::vector<std::string> HeadlessWindowSystem::LogLines(const std::string& prefix) const {
   std::vector<std::string> lines;
   for (const auto& line : log_)
@@ -111,9 +121,17 @@ int HeadlessWindowSystem::ShowModal(Form& form) {
       Apply(form, action);
       continue;
     }
-    // Nobody is left to act: the user closes the window.
-    Record("idle-close: " + form.Name());
-    form.Close();
+    // Nobody is left to act: the user closes the window, or answers a
+    // message box as the policy says.
+    if (form.InheritsFrom("TFSB_BOX")) {
+      static const char* const kAnswers[] = {"close ", "yes ", "no "};
+      Record(std::string("idle-answer: ") + kAnswers[int(IdleAnswer)] + form.Name());
+      if (IdleAnswer == BoxAnswer::Close) form.Close();
+      else form.SetModalResult(IdleAnswer == BoxAnswer::Yes ? mrOk : mrCancel);
+    } else {
+      Record("idle-close: " + form.Name());
+      form.Close();
+    }
     if (form.GetModalResult() == mrNone) form.SetModalResult(mrCancel);
     if (!form.CanEndModal()) break;  // a form that refuses would wait forever
   }
@@ -138,7 +156,10 @@ void HeadlessWindowSystem::ProcessMessages() {
   }
 }
 
-void HeadlessWindowSystem::BringToFront(Form& form) { Record("front: " + form.Name()); }
+bool HeadlessWindowSystem::BringToFront(Form& form) {
+  Record("front: " + form.Name());
+  return true;
+}
 
 void HeadlessWindowSystem::SetScreenCursor(int cursor) {
   cursor_ = cursor;
@@ -216,6 +237,12 @@ void HeadlessWindowSystem::Apply(Form& form, const UserAction& action) {
     case UserAction::Kind::CloseBox:
       form.Close();
       return;
+    case UserAction::Kind::MouseDown: {
+      auto* label = dynamic_cast<HtmlLabel*>(form.FindComponent(action.target));
+      if (!label) return Record("error: no label " + action.target);
+      form.RunHandler([&] { label->MouseDown(action.x, action.y); });
+      return;
+    }
   }
 }
 

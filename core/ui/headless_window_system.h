@@ -15,12 +15,15 @@
 namespace vc::ui {
 
 struct UserAction {
-  enum class Kind { Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox };
+  enum class Kind {
+    Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox, MouseDown
+  };
   Kind kind = Kind::CloseBox;
   std::string target;               // component name (Click, Select)
   int key = 0;                      // Key
   ShiftState shift;                 // Key
   int index = -1;                   // Select
+  int x = 0, y = 0;                 // MouseDown
   std::vector<std::string> files;   // ChooseFile (first), DropFiles
 
   static UserAction ClickOn(std::string name);
@@ -32,6 +35,9 @@ struct UserAction {
   // Something that is not a file (text) dropped onto the form.
   static UserAction DropText();
   static UserAction CloseWindow();
+  // A press of the mouse button at a point of an HTML label (label
+  // coordinates): follows a link there.
+  static UserAction MouseDownAt(std::string labelName, int x, int y);
 };
 
 class HeadlessWindowSystem : public WindowSystem {
@@ -39,10 +45,15 @@ class HeadlessWindowSystem : public WindowSystem {
   void Queue(UserAction action) { script_.push_back(std::move(action)); }
   bool ScriptDone() const { return script_.empty(); }
 
-  // Everything shown, in order: "message: TEXT" (message boxes), "plain:
+  // Everything shown, in order: "message: TEXT" and "question: TEXT"
+  // (message boxes, TEXT as the box shows it), "plain:
   // TEXT" (plain dialogs), "dialog: INITIALDIR", "sound: N bytes", "beep",
-  // "front: NAME", "idle-close: NAME", "drop-target: NAME", "drop-revoked:
-  // NAME", "error: TEXT" (a script step that did not fit).
+  // "front: NAME", "idle-close: NAME", "idle-answer: close|yes|no NAME"
+  // (a message box left idle),
+  // "drop-target: NAME", "drop-revoked: NAME", "shell: VERB TARGET",
+  // "error: TEXT" (a script step that did not fit).
+  // A message box is a modal form like any other: script steps go to it
+  // while it is open (ClickOn("FB_BREAK2"), Press(VK_ESCAPE_), ...).
   const std::vector<std::string>& Log() const { return log_; }
   std::vector<std::string> LogLines(const std::string& prefix) const;
   // Every screen cursor set, in order.
@@ -58,13 +69,13 @@ class HeadlessWindowSystem : public WindowSystem {
   void PostMessage(Form& form, unsigned message, std::uintptr_t wParam,
                    std::intptr_t lParam) override;
   void ProcessMessages() override;
-  void BringToFront(Form& form) override;
+  bool BringToFront(Form& form) override;
   void SetScreenCursor(int cursor) override;
   int ScreenCursor() const override { return cursor_; }
   bool ExecuteOpenDialog(OpenDialog& dialog) override;
   void ShowPlainMessage(const std::string& text) override;
-  void ShowMessageText(const std::string& html, const std::string&) override {
-    Record("message: " + html);
+  void MessageBoxShowing(bool question, const std::string& html, const std::string&) override {
+    Record((question ? "question: " : "message: ") + html);
   }
   void Beep() override { Record("beep"); }
   void Sleep(int) override {}
@@ -89,6 +100,12 @@ class HeadlessWindowSystem : public WindowSystem {
     hasActiveBounds_ = present;
   }
   int ShellAnswer = 0;
+  // How a message box (class TFSB_BOX) that is left idle ends: closed as
+  // by its close box (the default), or answered "Ja" (OK) or "Nein"
+  // (cancel), as a person following a policy would. Logged as
+  // "idle-answer: ...", never as "idle-close: ...".
+  enum class BoxAnswer { Close, Yes, No };
+  BoxAnswer IdleAnswer = BoxAnswer::Close;
 
   // The forms whose modal loops run, innermost last.
   const std::vector<Form*>& ModalStack() const { return modalStack_; }

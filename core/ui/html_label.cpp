@@ -13,4 +13,8 @@ void HtmlLabel::SetHTMLText(const std::string& html) {
   Changed();
 }
 
+void HtmlLabel::MouseDown(int, int) {}
+
+int HtmlLabel::CursorAt(int, int) const { return crDefault; }
+
 }  // namespace vc::ui

@@ -1,6 +1,7 @@
 #pragma once
 // A label whose text is HTML-lite markup (bold, line breaks, entities,
-// links). The window system lays it out and draws it.
+// links). The window system lays it out and draws it (see
+// core/services/sb_html_label.h for the layout of a label's text).
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 namespace vc::ui {
 
+// Which dimension of a self-sizing label follows its text.
 enum class AutoSizeType { Vertical, Horizontal, Both };
 
 class HtmlLabel : public Control {
@@ -17,11 +19,14 @@ class HtmlLabel : public Control {
   const std::string& HTMLText() const { return html_; }
   void SetHTMLText(const std::string& html);
 
-  bool AutoSizing = false;
-  AutoSizeType SizeType = AutoSizeType::Vertical;
   int BorderWidth = 0;
   // Fired after a clicked link was opened.
   std::function<void()> OnLinkOpened;
+
+  // Mouse input in label coordinates, as the window system delivers it: a
+  // press of a mouse button, and the cursor to show over a point.
+  virtual void MouseDown(int x, int y);
+  virtual int CursorAt(int x, int y) const;
 
  private:
   std::string html_;

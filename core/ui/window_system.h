@@ -40,7 +40,8 @@ class WindowSystem {
                            std::intptr_t lParam) = 0;
   // Lets pending messages be processed (paints, posted messages).
   virtual void ProcessMessages() = 0;
-  virtual void BringToFront(Form& form) = 0;
+  // Brings the form's window to the front; true when it came to the front.
+  virtual bool BringToFront(Form& form) = 0;
 
   virtual void SetScreenCursor(int cursor) = 0;
   virtual int ScreenCursor() const = 0;
@@ -50,9 +51,12 @@ class WindowSystem {
   virtual bool ExecuteOpenDialog(OpenDialog& dialog) = 0;
   // The GUI library's plain message dialog: the text and an OK button.
   virtual void ShowPlainMessage(const std::string& text) = 0;
-  // The framework's message box for a text in HTML-lite markup, until the
-  // box has a form of its own: the text with its caption and one button.
-  virtual void ShowMessageText(const std::string& html, const std::string& caption) = 0;
+  // Notification: the framework's message box (a form of its own, shown
+  // through ShowModal right after this call) is about to show the text in
+  // HTML-lite markup, as a question (Ja/Nein) or as a message. For logs;
+  // nothing has to be shown here.
+  virtual void MessageBoxShowing(bool /*question*/, const std::string& /*html*/,
+                                 const std::string& /*caption*/) {}
   virtual void Beep() = 0;
   virtual void Sleep(int milliseconds) = 0;
   virtual std::string ApplicationTitle() = 0;

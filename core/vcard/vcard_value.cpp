@@ -1,5 +1,7 @@
 #include "core/vcard/vcard_value.h"
 
+#include <algorithm>
+
 namespace vc {
 
 std::vector<std::string> SplitStructuredValue(std::string_view value) {
@@ -62,6 +64,11 @@ std::string JoinLineBreaks(std::string_view text) {
   return out;
 }
 
-std::string AddressLineText(std::string_view value) { return JoinLineBreaks(UnescapeValue(value)); }
+std::string AddressLineText(std::string_view value) {
+  std::string text = JoinLineBreaks(UnescapeValue(value));
+  // A decoded "=00" would end the host's text in the middle of the record.
+  text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+  return text;
+}
 
 }  // namespace vc

@@ -21,7 +21,8 @@ std::string UnescapeValue(std::string_view value);
 // blanks. A text without a line break comes back unchanged.
 std::string JoinLineBreaks(std::string_view text);
 
-// What a value or piece puts into an address line: unescaped, then joined.
+// What a value or piece puts into an address line: unescaped, then joined,
+// without NUL characters (a NUL would end the host's text there).
 std::string AddressLineText(std::string_view value);
 
 }  // namespace vc

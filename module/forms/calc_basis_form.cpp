@@ -4,7 +4,9 @@
 
 #include "core/base/error.h"
 #include "core/base/numbers.h"
+#include "core/host/value_compression.h"
 #include "core/platform/platform.h"
+#include "core/services/form_preparation.h"
 #include "core/services/message_box.h"
 #include "core/ui/window_system.h"
 
@@ -58,7 +60,10 @@ void TFCalcBasisClass::CloseExchange() {
 }
 
 void TFCalcBasisClass::FormCreate() {
+  FGridView = ui::Form::Create<TFSmartDataGridView>(this).release();  // owned by this form
+  FGridView->SetParent(this);
   FPrepareEnabled = true;
+  PrepareForm(*this, true);
 }
 
 void TFCalcBasisClass::FormShow() { PostMessage(ui::WM_STARTMODULE, 0, 0); }
@@ -109,10 +114,40 @@ void TFCalcBasisClass::WMStartModule() {
   }
 }
 
-// The order lines stay in DATA exactly as the host wrote them until the
-// order-line grid holds them.
-void TFCalcBasisClass::LoadOrderData() {}
-void TFCalcBasisClass::SaveOrderData() {}
+void TFCalcBasisClass::LoadOrderData() {
+  if (!mapKM_.Locate("DATA")) return;
+  const std::string value = FCanCompress ? OpenValueStream() : mapKM_.ValueA();
+  TDataGrid& grid = FGridView->DataGridOrder();
+  grid.BeginLoading();
+  struct EndLoading {
+    TDataGrid& grid;
+    ~EndLoading() { grid.EndLoading(false); }
+  } end{grid};
+  grid.LoadFromStream(value);  // a stream it cannot read fully keeps what was read
+}
+
+void TFCalcBasisClass::SaveOrderData() {
+  std::string stream;
+  FGridView->DataGridOrder().SaveToStream(stream);
+  if (FCanCompress) {
+    StoreStreamValue("DATA", stream);
+    return;
+  }
+  if (!mapKM_.Locate("DATA")) mapKM_.Append();
+  mapKM_.SetIdent(std::string("DATA"));
+  mapKM_.SetValueA(stream);
+}
+
+void TFCalcBasisClass::StoreStreamValue(const std::string& ident, const std::string& source) {
+  if (!mapKM_.Locate(ident)) mapKM_.Append();
+  mapKM_.SetIdent(ident);
+  mapKM_.SetValueA(FCanCompress ? CompressStream(source) : source);
+}
+
+std::string TFCalcBasisClass::OpenValueStream() {
+  const std::string stored = mapKM_.ValueA();
+  return FCanCompress ? DecompressStream(stored) : stored;
+}
 
 bool TFCalcBasisClass::Commit() {
   try {

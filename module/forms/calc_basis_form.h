@@ -10,6 +10,7 @@
 #include "core/host/exchange_table.h"
 #include "core/host/map_stream.h"
 #include "core/ui/form.h"
+#include "module/forms/smart_data_grid_view.h"
 
 namespace vc {
 
@@ -42,9 +43,17 @@ class TFCalcBasisClass : public ui::Form {
   virtual void StartModule() {}
   virtual void PrepareModule() {}
 
+  // Stores the whole of source as ValueA of the first row Ident (appended
+  // when missing), compressed when the host allows it.
+  void StoreStreamValue(const std::string& ident, const std::string& source);
+  // ValueA of the current row, decompressed when the host allows it.
+  std::string OpenValueStream();
+
   ExchangeTable& MapKM() { return mapKM_; }
   MemoryMappedFileStream* MapStream() { return mapStream_.get(); }
 
+  // The hidden view whose grid holds the order lines (owned as a component).
+  TFSmartDataGridView* FGridView = nullptr;
   // The host's context, read by WMStartModule; kept for derived modules.
   std::string FCalcFileName;
   bool FPrepareEnabled = false;

@@ -9,7 +9,6 @@
 #include <clocale>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "core/platform/cp1252.h"
 #include "core/platform/platform.h"
@@ -71,12 +70,15 @@ class PosixPlatform : public Platform {
   }
 
   bool ReadFile(const std::string& path, std::string& content) override {
-    std::ifstream in(ToPosix(path), std::ios::binary);
+    std::ifstream in(ToPosix(path), std::ios::binary | std::ios::ate);
     if (!in || IsDirectory(path)) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    content = buffer.str();
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    // One read into a buffer of the file's size: linear for a 20 MB card.
+    std::string data(std::size_t(size), '\0');
+    in.seekg(0);
+    if (size > 0 && !in.read(&data[0], size)) return false;
+    content.swap(data);
     return true;
   }
 

@@ -112,3 +112,19 @@ TEST(decompress_stream, gives_back_what_does_not_inflate_unchanged) {
 
 }  // namespace
 }  // namespace vc
+
+namespace vc {
+namespace {
+
+TEST(decompress_stream, refuses_to_unpack_a_bomb) {
+  // 100 MiB of zeros pack into less than a map holds; unpacking them would take the
+  // host's memory, so the stored bytes come back as they are.
+  const std::string bomb = CompressStream(std::string(std::size_t{100} << 20, '\0'));
+  ASSERT_LT(bomb.size(), 1000000u);
+  EXPECT_EQ(DecompressStream(bomb), bomb);
+  const std::string order(std::size_t{2} << 20, 'x');  // a big but real order unpacks
+  EXPECT_EQ(DecompressStream(CompressStream(order)), order);
+}
+
+}  // namespace
+}  // namespace vc

@@ -29,5 +29,9 @@ TEST(vcard_value, joins_lines_with_commas) {
   EXPECT_EQ(AddressLineText("Weg\\n1\\, links"), "Weg, 1, links");
 }
 
+TEST(vcard_value, drops_nul_characters_that_would_end_the_hosts_text) {
+  EXPECT_EQ(AddressLineText(std::string("Haupt\0str. 1", 13)), "Hauptstr. 1");
+}
+
 }  // namespace
 }  // namespace vc

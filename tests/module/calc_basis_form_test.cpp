@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/grid/data_grid.h"
+#include "core/grid/order_line_grid.h"
 #include "core/host/exchange_table.h"
 #include "core/host/map_stream.h"
 #include "core/ui/headless_window_system.h"
+#include "tests/support/host_map.h"
 #include "tests/support/temp_host.h"
 
 namespace vc {
@@ -37,38 +40,30 @@ class ProbeForm : public TFCalcBasisClass {
 
 class BaseFormTest : public ::testing::Test {
  protected:
-  void HostWrites(const std::string& text) {
-    ASSERT_LE(text.size(), std::size_t(kExchangeMapSize));
-    map_ = std::make_unique<HostMapping>(test::UniqueMapName("base"), kExchangeMapSize);
-    std::memcpy(map_->Data(), text.data(), text.size());
-  }
-  void HostWrites(const ExchangeTable& table) { HostWrites(SaveExchangeTable(table)); }
-  std::string MapBytes() const { return std::string(map_->Data(), map_->Size()); }
-  ExchangeTable MapTable() const {
-    ExchangeTable table;
-    LoadExchangeTable(table, map_->Data(), map_->Size());
-    return table;
-  }
+  void HostWrites(const std::string& text) { map_.Write(text); }
+  void HostWrites(const ExchangeTable& table) { map_.Write(table); }
+  std::string MapBytes() const { return map_.Bytes(); }
+  ExchangeTable MapTable() const { return map_.Table(); }
   ui::Owned<ProbeForm> OpenForm() {
     auto form = ui::Form::Create<ProbeForm>(nullptr);
-    form->OpenExchange(map_->Name());
+    form->OpenExchange(map_.Name());
     return form;
   }
 
   test::TempHost host_;
   ui::HeadlessWindowSystem windows_;
   ui::ScopedWindowSystem scope_{windows_};
-  std::unique_ptr<HostMapping> map_;
+  test::HostMap map_;
 };
 
-ExchangeTable TableOf(const std::vector<std::pair<std::string, std::string>>& rows) {
-  ExchangeTable table;
-  for (const auto& [ident, valueB] : rows) {
-    table.Append();
-    table.SetIdent(ident);
-    table.SetValueB(valueB);
-  }
-  return table;
+using test::TableOf;
+
+std::string EmptyGridStream() {
+  TDataGrid grid;
+  ConfigureOrderLineGrid(grid);
+  std::string stream;
+  grid.SaveToStream(stream);
+  return stream;
 }
 
 TEST_F(BaseFormTest, reads_the_context_keys_exactly_and_the_last_row_wins) {
@@ -142,17 +137,21 @@ TEST_F(BaseFormTest, commit_writes_calc_file_name_and_action_and_updates_them_in
   std::vector<std::pair<std::string, std::string>> rows;
   for (const auto& row : table.Rows()) rows.emplace_back(*row.ident, row.valueB.value_or("<null>"));
   EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{
-                      {"A", "1"}, {"ACTION", "WRITE"}, {"B", "2"}, {"CalcFileName", ""}}));
+                      {"A", "1"}, {"ACTION", "WRITE"}, {"B", "2"}, {"CalcFileName", ""},
+                      {"DATA", "<null>"}}));
 }
 
-TEST_F(BaseFormTest, an_empty_map_commits_calc_file_name_and_action) {
+TEST_F(BaseFormTest, an_empty_map_commits_calc_file_name_action_and_the_empty_grid) {
   HostWrites(std::string());
   auto form = OpenForm();
   form->WMStartModule();
   ASSERT_TRUE(form->Commit());
   form->CloseExchange();
-  const std::string expected =
-      "\"Ident\",\"ValueA\",\"ValueB\",\r\n\"CalcFileName\",,\"\",\r\n\"ACTION\",,\"WRITE\",\r\n";
+  ExchangeTable committed = TableOf({{"CalcFileName", ""}, {"ACTION", "WRITE"}});
+  committed.Append();
+  committed.SetIdent(std::string("DATA"));
+  committed.SetValueA(EmptyGridStream());
+  const std::string expected = SaveExchangeTable(committed);
   EXPECT_EQ(MapBytes().substr(0, expected.size() + 1), expected + std::string(1, '\0'));
 }
 
@@ -174,6 +173,9 @@ std::size_t CommittedLength(ExchangeTable t) {
     t.SetIdent(std::string(ident));
     t.SetValueB(std::string(ident[0] == 'A' ? "WRITE" : ""));
   }
+  t.Append();
+  t.SetIdent(std::string("DATA"));
+  t.SetValueA(EmptyGridStream());
   return SaveExchangeTable(t).size();
 }
 
@@ -194,7 +196,7 @@ TEST_F(BaseFormTest, commit_accepts_exactly_one_million_bytes_and_refuses_one_mo
     ASSERT_TRUE(form->Commit());
     form->CloseExchange();
   }
-  EXPECT_EQ(std::strlen(std::string(map_->Data(), map_->Size()).c_str()), 1000000u);
+  EXPECT_EQ(std::strlen(MapBytes().c_str()), 1000000u);
   EXPECT_TRUE(windows_.LogLines("message: ").empty());
 
   HostWrites(TableCommittingTo(1000001));

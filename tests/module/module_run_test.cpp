@@ -80,7 +80,8 @@ TEST_F(ModuleRunTest, a_host_named_card_is_imported_committed_and_the_window_clo
   ExchangeTable table = MapTable();
   std::vector<std::string> idents;
   for (const auto& row : table.Rows()) idents.push_back(row.ident.value_or("<null>"));
-  EXPECT_EQ(idents, (std::vector<std::string>{"CPID", "Helper", "Custom", "CalcFileName", "ACTION"}));
+  EXPECT_EQ(idents, (std::vector<std::string>{"CPID", "Helper", "Custom", "CalcFileName", "ACTION",
+                                               "DATA"}));
   ASSERT_TRUE(table.Locate("CPID"));
   EXPECT_EQ(table.ValueB(), "42");
   ASSERT_TRUE(table.Locate("Custom"));

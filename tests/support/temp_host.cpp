@@ -28,7 +28,7 @@ std::atomic<int> g_counter{0};
 
 }  // namespace
 
-TempHost::TempHost() : platform_(DefaultPlatform()) {
+TempHost::TempHost(const std::string& programName) : platform_(DefaultPlatform()) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() /
                  ("vcardmod-test-" + std::to_string(ProcessId()) + "-" + std::to_string(++g_counter));
@@ -40,7 +40,7 @@ TempHost::TempHost() : platform_(DefaultPlatform()) {
 #else
   folder_ += "/";
 #endif
-  platform_.SetHostProgramPath(folder_ + "host.exe");
+  platform_.SetHostProgramPath(folder_ + programName);
   SetPlatform(&platform_);
 }
 

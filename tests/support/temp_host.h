@@ -10,7 +10,8 @@ namespace vc::test {
 
 class TempHost {
  public:
-  TempHost();
+  // programName: the host program's file name inside the folder.
+  explicit TempHost(const std::string& programName = "host.exe");
   ~TempHost();
   TempHost(const TempHost&) = delete;
   TempHost& operator=(const TempHost&) = delete;

@@ -87,6 +87,7 @@ RunOptions ParseOptions(const Args& args) {
       const std::string& v = value(i);
       if (v.size() != 1) throw std::invalid_argument("--decimal-separator takes one character");
       o.decimalSeparator = v[0];
+      o.call.decimalSeparator = v[0];
     } else {
       throw std::invalid_argument("unknown option " + a);
     }

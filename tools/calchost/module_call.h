@@ -10,6 +10,7 @@ namespace calchost {
 struct ModuleCallOptions {
   bool answerYes = false;             // how message boxes are answered
   std::vector<std::string> actions;   // native only: scripted user actions
+  char decimalSeparator = 0;          // 0: the user's own
 };
 
 // A mapping name unique to this process.

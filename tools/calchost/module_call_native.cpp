@@ -23,6 +23,9 @@ std::string AbsolutePath(const std::string& path) {
 int CallModule(const std::string& mapName, const ModuleCallOptions& options) {
   vc::ui::HeadlessWindowSystem windows;
   windows.SetApplicationTitle("calchost");
+  // A box nobody answers: --answer yes presses "Ja", otherwise it is closed.
+  windows.IdleAnswer = options.answerYes ? vc::ui::HeadlessWindowSystem::BoxAnswer::Yes
+                                        : vc::ui::HeadlessWindowSystem::BoxAnswer::Close;
   for (const std::string& action : options.actions) windows.Queue(ParseUserAction(action));
   // Every box the user would have seen becomes one line on stderr.
   windows.OnLog = [](const std::string& line) {

@@ -18,6 +18,31 @@ std::string AbsolutePath(const std::string& path) {
   return n > 0 && n < sizeof buffer ? std::string(buffer, n) : path;
 }
 
+namespace {
+
+// The module reads the user's decimal separator from the locale settings;
+// a different one is set for the call and the user's own put back after.
+class DecimalSeparatorForCall {
+ public:
+  explicit DecimalSeparatorForCall(char separator) {
+    if (!separator) return;
+    char old[8] = {};
+    if (!::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, old, sizeof old)) return;
+    const char wanted[2] = {separator, 0};
+    if (::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, wanted)) saved_ = old;
+  }
+  ~DecimalSeparatorForCall() {
+    if (!saved_.empty()) ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_.c_str());
+  }
+  DecimalSeparatorForCall(const DecimalSeparatorForCall&) = delete;
+  DecimalSeparatorForCall& operator=(const DecimalSeparatorForCall&) = delete;
+
+ private:
+  std::string saved_;
+};
+
+}  // namespace
+
 int CallModule(const std::string& mapName, const ModuleCallOptions& options) {
   if (!options.actions.empty())
     throw std::runtime_error("user actions can only be scripted in the native calchost");
@@ -32,6 +57,7 @@ int CallModule(const std::string& mapName, const ModuleCallOptions& options) {
     ::FreeLibrary(module);
     throw std::runtime_error(dll + " does not export CalcModuleRun");
   }
+  DecimalSeparatorForCall separator(options.decimalSeparator);
   int result = entry(mapName.c_str());
   ::FreeLibrary(module);
   return result;

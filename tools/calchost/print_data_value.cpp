@@ -2,8 +2,12 @@
 
 #include <cstdio>
 #include <iomanip>
+#include <string>
+#include <vector>
 
 #include "core/base/strings.h"
+#include "core/grid/cell_text_escape.h"
+#include "core/grid/order_line_reader.h"
 
 namespace calchost {
 
@@ -32,13 +36,39 @@ std::string ReadableText(const std::string& bytes) {
 }
 
 void PrintNumberedLines(std::ostream& out, const std::string& text, const std::string& indent) {
+  // Numbered from 0, as the address lines are counted (line 0 "2", line 45).
   int number = 0;
   for (const std::string& line : vc::SplitLines(text))
-    out << indent << std::setw(5) << ++number << "  " << ReadableText(line) << "\n";
+    out << indent << std::setw(5) << number++ << "  " << ReadableText(line) << "\n";
 }
 
 void PrintDataValue(std::ostream& out, const std::string& orderLines) {
-  PrintNumberedLines(out, orderLines, "    ");
+  // The stream's own view: the names its definition block declares, then one
+  // order line per row with its non-empty fields by name.
+  vc::OrderLineSource source(vc::ReadFromString(orderLines));
+  std::vector<std::string> names;
+  std::string line;
+  bool declaring = false, rows = false;
+  while (!rows && source.NextLine(line)) {
+    const std::string first = vc::OrderLineFields(line).Next();
+    if (first == "@@DATADEF START@@") declaring = true;
+    else if (first == "@@DATADEF END@@") declaring = false;
+    else if (declaring) names.push_back(first);
+    else rows = true;  // the title line, dropped as the reader drops it
+  }
+  out << "    declares " << names.size() << " fields\n";
+  int number = 0;
+  while (source.NextLine(line)) {
+    out << "    order line " << ++number << ":";
+    vc::OrderLineFields fields(line);
+    for (std::size_t i = 0; fields.BeforeLastChar(); ++i) {
+      const std::string value = vc::UnescapeCellText(fields.Next());
+      if (value.empty()) continue;
+      const std::string name = i < names.size() ? names[i] : "(field " + std::to_string(i + 1) + ")";
+      out << " " << name << "=" << ReadableText(value);
+    }
+    out << "\n";
+  }
 }
 
 }  // namespace calchost

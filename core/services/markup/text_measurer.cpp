@@ -1,0 +1,13 @@
+#include "core/services/markup/text_measurer.h"
+
+#include "core/ui/window_system.h"
+
+namespace vc {
+
+int WindowSystemMeasurer::TextWidth(const ui::Font& font, const std::string& text) {
+  return system_.TextWidth(font, text);
+}
+
+int WindowSystemMeasurer::TextHeight(const ui::Font& font) { return system_.TextHeight(font); }
+
+}  // namespace vc
