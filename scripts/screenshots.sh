@@ -2,35 +2,42 @@
 # Pictures of the module's window for the documentation, taken in a virtual
 # display: the real module, loaded by the Windows test program, poses each
 # tab (tests/win32/module_screenshots_test.cpp) and waits while this script
-# photographs the window. Writes docs/screenshots/vcard_tab1.png and
-# vcard_tab2.png. Every wait has a time limit, so the script cannot hang.
+# photographs the window. Writes into docs/screenshots/ both tabs without
+# and with a colour scheme (vcard_tab1.png, vcard_tab2.png,
+# vcard_scheme_tab1.png, vcard_scheme_tab2.png) and the message box that
+# asks for the targets (message_box.png). Every wait has a time limit, so
+# the script cannot hang.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+
+# The poses, in the order the test program shows them.
+poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box"
 
 if [ "${1:-}" = --inside ]; then
   # Inside the virtual display: $2 test program, $3 handshake folder, $4 output folder.
   program=$2 handshake=$3 out=$4
   source scripts/wine-env.sh
-  VC_SCREENSHOT_HANDSHAKE="Z:${handshake//\//\\}" timeout 120 scripts/wine-run.sh "$program" \
+  VC_SCREENSHOT_HANDSHAKE="Z:${handshake//\//\\}" timeout 180 scripts/wine-run.sh "$program" \
     --gtest_also_run_disabled_tests --gtest_filter='module_screenshots.*' >"$handshake/run.log" 2>&1 &
   runner=$!
   status=0
-  for tab in tab1 tab2; do
+  for pose in $poses; do
     for _ in $(seq 1 600); do
-      [ -e "$handshake/$tab.ready" ] && break
+      [ -e "$handshake/$pose.ready" ] && break
       kill -0 "$runner" 2>/dev/null || break
       sleep 0.1
     done
-    if [ ! -e "$handshake/$tab.ready" ]; then
-      echo "screenshots: the window did not pose $tab" >&2; status=1; break
+    if [ ! -e "$handshake/$pose.ready" ]; then
+      echo "screenshots: the window did not pose $pose" >&2; status=1; break
     fi
-    window=$(xdotool search --name '^Vcard$' 2>/dev/null | head -1)
+    caption=$(cat "$handshake/$pose.ready")
+    window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
     if [ -n "$window" ]; then
-      import -display "$DISPLAY" -window "$window" "$out/vcard_$tab.png"
+      import -display "$DISPLAY" -window "$window" "$out/$pose.png"
     else
-      import -display "$DISPLAY" -window root "$out/vcard_$tab.png"
+      import -display "$DISPLAY" -window root "$out/$pose.png"
     fi
-    touch "$handshake/$tab.done"
+    touch "$handshake/$pose.done"
   done
   wait "$runner" || status=1
   [ $status = 0 ] || cat "$handshake/run.log" >&2
@@ -52,5 +59,5 @@ handshake=$(mktemp -d)
 trap 'rm -rf "$handshake"' EXIT
 scripts/with-display.sh "$PWD/scripts/screenshots.sh" --inside "$PWD/$tree/bin/win32_tests.exe" "$handshake" "$out"
 status=$?
-[ $status = 0 ] && ls "$out"/vcard_tab*.png
+[ $status = 0 ] && for pose in $poses; do echo "$out/$pose.png"; done
 exit $status

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the module's pictures and cursors and writes them as the files the
-resource script names: button glyphs and the tab picture (24-bit BMP, the
-bottom-left pixel's magenta is see-through), the window icon (ICO, 16 and 32
+resource script names: button glyphs, the tab picture and the message
+box's pictures (24-bit BMP, the bottom-left pixel's magenta is see-through), the window icon (ICO, 16 and 32
 pixels), three cursors (CUR) and three animated cursors (ANI).
 
 Run from the repository root:  python3 tools/make_resources.py
@@ -125,6 +125,61 @@ def glyph_import():
     c.paint(rect(9, 10, 13, 10), (110, 110, 110))
     arrow = polygon([(1, 6.5), (5, 6.5), (5, 4), (9, 8.5), (5, 13), (5, 10.5), (1, 10.5)])
     c.outline(arrow, (40, 160, 60), (0, 90, 20))
+    return c
+
+
+def glyph_pattern(rows, color, scale=1):
+    """Pixels where a pattern of '#' marks them, scaled."""
+    out = set()
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            if ch == "#":
+                out |= rect(x * scale, y * scale, x * scale + scale - 1, y * scale + scale - 1)
+    return out
+
+
+def shifted(mask, dx, dy):
+    return {(x + dx, y + dy) for (x, y) in mask}
+
+
+LETTER_I = [".##.", ".##.", "....", "###.", ".##.", ".##.", ".##.", ".##.", "####"]
+LETTER_Q = [".####.", "##..##", "....##", "...##.", "..##..", "..##..", "......", "..##..", "..##.."]
+
+
+def sign_picture(letter):
+    """The message box's pictures: a white letter on a blue disc."""
+    c = Canvas(24, 24)
+    c.outline(disc(12, 12, 10.5), (40, 100, 190), (20, 60, 130))
+    width = len(letter[0]) * 2
+    c.paint(shifted(glyph_pattern(letter, WHITE, 2), 12 - width // 2, 3), WHITE)
+    return c
+
+
+def glyph_yes():
+    c = Canvas(16, 16)
+    c.outline(thick_line(2, 8, 6, 12, 3) | thick_line(6, 12, 13, 3, 3), (40, 160, 60), (0, 90, 20))
+    return c
+
+
+def glyph_no():
+    c = Canvas(16, 16)
+    c.outline(thick_line(3, 3, 12, 12, 3) | thick_line(12, 3, 3, 12, 3), (200, 40, 40), (120, 0, 0))
+    return c
+
+
+def glyph_close():
+    """Close the message: a small window with its close cross."""
+    c = Canvas(16, 16)
+    c.outline(rect(2, 2, 13, 13), WHITE, (90, 90, 90))
+    c.paint(rect(2, 2, 13, 4), (40, 100, 190))
+    c.paint(thick_line(5, 7, 10, 12, 1.6) | thick_line(10, 7, 5, 12, 1.6), (160, 30, 30))
+    return c
+
+
+def glyph_help():
+    c = Canvas(16, 16)
+    c.outline(disc(8, 8, 6.5), (40, 160, 60), (0, 90, 20))
+    c.paint(shifted(glyph_pattern(["###", "..#", ".#.", "...", ".#."], WHITE), 6, 5), WHITE)
     return c
 
 
@@ -285,6 +340,12 @@ def main():
         "glyph_abort.bmp": bmp_bytes(glyph_abort()),
         "glyph_import.bmp": bmp_bytes(glyph_import()),
         "picture_card.bmp": bmp_bytes(card_picture(24)),
+        "picture_info.bmp": bmp_bytes(sign_picture(LETTER_I)),
+        "picture_question.bmp": bmp_bytes(sign_picture(LETTER_Q)),
+        "glyph_yes.bmp": bmp_bytes(glyph_yes()),
+        "glyph_no.bmp": bmp_bytes(glyph_no()),
+        "glyph_close.bmp": bmp_bytes(glyph_close()),
+        "glyph_help.bmp": bmp_bytes(glyph_help()),
         "app.ico": icon_file([card_picture(16), card_picture(32)]),
         "x_hand.cur": icon_file([hand_cursor()], cursor=True),
         "x_magnify.cur": icon_file([magnify_cursor()], cursor=True),

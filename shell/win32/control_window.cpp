@@ -66,7 +66,7 @@ ControlWindow::~ControlWindow() {
 DWORD ControlWindow::Style() const { return WS_CHILD | WS_CLIPSIBLINGS; }
 
 void ControlWindow::Create(HWND parent, const RECT& placement) {
-  const std::string caption = ShowsCaption() ? control_->Caption() : std::string();
+  const std::string caption = ShowsCaption() ? WindowText() : std::string();
   placed_ = WindowRectFor(placement);
   handle_ = ::CreateWindowExA(ExStyle(), WindowClass(), caption.c_str(), Style(), placed_.left,
                               placed_.top, placed_.right - placed_.left,
@@ -81,9 +81,10 @@ void ControlWindow::Create(HWND parent, const RECT& placement) {
 void ControlWindow::Sync() {
   if (!handle_) return;
   if (ShowsCaption()) {
-    char current[512] = {};
-    ::GetWindowTextA(handle_, current, sizeof current);
-    if (control_->Caption() != current) ::SetWindowTextA(handle_, control_->Caption().c_str());
+    const std::string text = WindowText();
+    std::string current(std::size_t(::GetWindowTextLengthA(handle_)) + 1, '\0');
+    current.resize(std::size_t(::GetWindowTextA(handle_, &current[0], int(current.size()))));
+    if (text != current) ::SetWindowTextA(handle_, text.c_str());
   }
   HFONT font = Font();
   if (font && reinterpret_cast<HFONT>(::SendMessageA(handle_, WM_GETFONT, 0, 0)) != font)

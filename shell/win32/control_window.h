@@ -7,6 +7,7 @@
 #include "shell/win32/win32_api.h"
 
 #include <memory>
+#include <string>
 
 #include "core/ui/control.h"
 
@@ -72,8 +73,10 @@ class ControlWindow {
   virtual const char* WindowClass() const = 0;
   virtual DWORD Style() const;
   virtual DWORD ExStyle() const { return 0; }
-  // False for kinds whose window text is not the caption (lists).
+  // False for kinds that have no window text of their own (lists).
   virtual bool ShowsCaption() const { return true; }
+  // The window's text: the caption, or what a kind shows instead.
+  virtual std::string WindowText() const { return control_->Caption(); }
   // The kind's own part of Sync.
   virtual void SyncContent() {}
   virtual void ApplyVisibility(bool show);

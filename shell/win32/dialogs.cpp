@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/ui/form.h"
-#include "shell/win32/simple_markup.h"
 #include "shell/win32/win32_window_system.h"
 
 namespace vc::win {
@@ -50,11 +49,6 @@ bool Win32WindowSystem::ExecuteOpenDialog(ui::OpenDialog& dialog) {
 
 void Win32WindowSystem::ShowPlainMessage(const std::string& text) {
   ShowOkMessage(DialogOwner(), text, ApplicationTitle());
-}
-
-void Win32WindowSystem::ShowMessageText(const std::string& html, const std::string& caption) {
-  ShowOkMessage(DialogOwner(), MarkupToPlainText(html),
-                caption.empty() ? ApplicationTitle() : caption);
 }
 
 void Win32WindowSystem::Beep() { ::MessageBeep(MB_OK); }

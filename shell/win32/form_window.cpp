@@ -139,6 +139,9 @@ bool FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     result = 0;
     return true;
   }
+  // The form hears of its activation (a message box returns to the front
+  // when another window takes it); the window's own handling goes on.
+  if (message == WM_ACTIVATE) HandleFormMessage(message, wParam, lParam);
   if ((message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) || message == WM_SETFOCUS) {
     if (form_->ActiveControl() && System().HandleOf(*form_->ActiveControl())) {
       FocusActiveControl();

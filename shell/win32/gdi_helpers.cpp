@@ -38,6 +38,23 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
   ::FillRect(dc, &rect, brush.get());
 }
 
+void DrawBevel(HDC dc, RECT& rect, int cut, int width) {
+  if (cut <= 0 || cut > 3 || width <= 0) return;
+  for (int i = 0; i < width && cut != 3; ++i) {
+    // Raised is light at the top and left, dark at the bottom and right.
+    const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF dark = ::GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF topLeft = cut == 2 ? light : dark;
+    const COLORREF bottomRight = cut == 2 ? dark : light;
+    const RECT& r = rect;
+    FillSolid(dc, RECT{r.left + i, r.top + i, r.right - i, r.top + i + 1}, topLeft);
+    FillSolid(dc, RECT{r.left + i, r.top + i, r.left + i + 1, r.bottom - i}, topLeft);
+    FillSolid(dc, RECT{r.left + i, r.bottom - i - 1, r.right - i, r.bottom - i}, bottomRight);
+    FillSolid(dc, RECT{r.right - i - 1, r.top + i, r.right - i, r.bottom - i}, bottomRight);
+  }
+  ::InflateRect(&rect, -width, -width);
+}
+
 namespace {
 
 unique_hbitmap LoadBitmapResource(HMODULE module, const char* name) {

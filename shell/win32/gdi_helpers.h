@@ -88,6 +88,10 @@ class MemoryCanvas {
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color);
 
+// One bevel ring of the given cut (0 none, 1 lowered, 2 raised, 3 space)
+// and width at the edge of rect; rect shrinks by the ring.
+void DrawBevel(HDC dc, RECT& rect, int cut, int width = 1);
+
 // Draws a bitmap resource of the module at x, y; its bottom-left pixel's
 // colour is see-through, as for the framework's glyphs. False when the
 // module has no such bitmap. Size gets the bitmap's size when wanted.

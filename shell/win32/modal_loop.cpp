@@ -125,11 +125,20 @@ void Win32WindowSystem::ProcessMessages() {
   }
 }
 
-void Win32WindowSystem::BringToFront(ui::Form& form) {
+bool Win32WindowSystem::BringToFront(ui::Form& form) {
   HWND window = HandleOf(form);
-  if (!window || !::IsWindowVisible(window)) return;  // a modal form comes to the front when shown
-  ::SetForegroundWindow(window);
+  // A form about to show comes to the front as it appears; a form going
+  // away stays where it is.
+  if (!window || !form.Visible() || !::IsWindowVisible(window)) return false;
+  // The system lets only the foreground thread choose the foreground
+  // window: this thread joins its input for the moment of the call.
+  const DWORD self = ::GetCurrentThreadId();
+  const DWORD front = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr);
+  const bool joined = front && front != self && ::AttachThreadInput(self, front, TRUE);
+  const bool done = ::SetForegroundWindow(window) != FALSE;
   ::BringWindowToTop(window);
+  if (joined) ::AttachThreadInput(self, front, FALSE);
+  return done;
 }
 
 }  // namespace vc::win

@@ -9,22 +9,6 @@ namespace vc::win {
 
 namespace {
 
-// One bevel ring: raised is light top-left and dark bottom-right.
-void DrawBevel(HDC dc, RECT& rect, int cut) {
-  if (cut == ui::bvNone) return;
-  if (cut != ui::bvSpace) {
-    const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-    const COLORREF dark = ::GetSysColor(COLOR_BTNSHADOW);
-    const COLORREF topLeft = cut == ui::bvRaised ? light : dark;
-    const COLORREF bottomRight = cut == ui::bvRaised ? dark : light;
-    FillSolid(dc, RECT{rect.left, rect.top, rect.right, rect.top + 1}, topLeft);
-    FillSolid(dc, RECT{rect.left, rect.top, rect.left + 1, rect.bottom}, topLeft);
-    FillSolid(dc, RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomRight);
-    FillSolid(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
-  }
-  ::InflateRect(&rect, -1, -1);
-}
-
 class PanelWindow : public ControlWindow {
  public:
   PanelWindow(Win32WindowSystem& system, ui::Panel& panel)

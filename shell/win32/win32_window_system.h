@@ -45,12 +45,11 @@ class Win32WindowSystem : public ui::WindowSystem {
   void PostMessage(ui::Form& form, unsigned message, std::uintptr_t wParam,
                    std::intptr_t lParam) override;
   void ProcessMessages() override;
-  void BringToFront(ui::Form& form) override;
+  bool BringToFront(ui::Form& form) override;
   void SetScreenCursor(int cursor) override;
   int ScreenCursor() const override { return cursor_; }
   bool ExecuteOpenDialog(ui::OpenDialog& dialog) override;
   void ShowPlainMessage(const std::string& text) override;
-  void ShowMessageText(const std::string& html, const std::string& caption) override;
   void Beep() override;
   void Sleep(int milliseconds) override;
   std::string ApplicationTitle() override;

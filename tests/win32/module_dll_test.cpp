@@ -237,11 +237,13 @@ TEST_F(ModuleDllTest, without_targets_the_window_asks_for_them_and_shows_the_set
       HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
       if (!form) return;
       WindowDriver::PostKey(form, VK_F3);
-      HWND box = d.WaitForWindow("win32_tests", "#32770");
+      // The framework's own message box, captioned with the program's title.
+      HWND box = d.WaitForWindow("win32_tests", "VcardModuleForm");
       if (!box) return;
-      HWND text = WindowDriver::FindChild(box, "Static", "Legen Sie zunächst die Zielfelder fest.");
+      HWND text = WindowDriver::FindChild(box, "VcardModuleHtmlLabel",
+                                          "Legen Sie zunächst die Zielfelder fest.");
       message = text ? WindowDriver::TextOf(text) : std::string();
-      ::PostMessageA(::GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+      ::PostMessageA(WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
       d.WaitUntilHidden(box);
       WindowDriver::Pause(100);
       const std::vector<HWND> lists = TargetLists(form);

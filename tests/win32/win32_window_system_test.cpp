@@ -10,6 +10,7 @@
 
 #include <set>
 
+#include "core/services/message_box.h"
 #include "core/ui/window_system.h"
 #include "shell/win32/gdi_helpers.h"
 #include "tests/win32/module_files.h"
@@ -263,20 +264,57 @@ TEST_F(Win32WindowSystemTest, freeing_a_form_or_a_control_takes_its_windows_alon
   EXPECT_EQ(windows.WindowOf(listWindow), nullptr);
 }
 
-TEST_F(Win32WindowSystemTest, plain_messages_carry_the_program_title_and_plain_text) {
+TEST_F(Win32WindowSystemTest, plain_messages_carry_the_program_title) {
   std::string caption, text;
-  WindowDriver driver([&](WindowDriver& d) {
-    HWND box = d.WaitForWindow("win32_tests", "#32770");
-    if (!box) return;
-    caption = WindowDriver::TextOf(box);
-    HWND label = WindowDriver::FindChild(box, "Static", "Möglicher Fehler:\r\nDatei fehlt & mehr");
-    text = label ? WindowDriver::TextOf(label) : std::string();
-    ::PostMessageA(::GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-  });
-  windows.ShowMessageText("<B>Möglicher Fehler:</B><BR>Datei fehlt &amp; mehr", "");
-  EXPECT_FALSE(driver.NetFired());
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND box = d.WaitForWindow("win32_tests", "#32770");
+      if (!box) return;
+      caption = WindowDriver::TextOf(box);
+      text = WindowDriver::TextOf(::GetDlgItem(box, 0xFFFF));  // the box's text
+      ::PostMessageA(::GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    });
+    windows.ShowPlainMessage("Möglicher Fehler:\r\nDatei fehlt");
+    EXPECT_FALSE(driver.NetFired());
+  }
   EXPECT_EQ(caption, "win32_tests");
-  EXPECT_EQ(text, "Möglicher Fehler:\r\nDatei fehlt & mehr");
+  EXPECT_EQ(text, "Möglicher Fehler:\r\nDatei fehlt");
+}
+
+TEST_F(Win32WindowSystemTest, the_message_box_form_shows_its_text_and_answers_by_its_buttons) {
+  std::string text;
+  int labelHeight = 0;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND box = d.WaitForWindow("Prüfung Box", "VcardModuleForm");
+      if (!box) return;
+      HWND label = WindowDriver::FindChild(box, "VcardModuleHtmlLabel",
+                                           "Möglicher Fehler:\r\nDie Datei fehlt.");
+      if (label) {
+        text = WindowDriver::TextOf(label);
+        RECT r{};
+        ::GetWindowRect(label, &r);
+        labelHeight = r.bottom - r.top;
+      }
+      ::PostMessageA(WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
+      d.WaitUntilHidden(box);
+    });
+    ShowMessageBox("<B>Möglicher Fehler:</B><BR>Die Datei fehlt.", "", "Prüfung Box");
+    EXPECT_FALSE(driver.NetFired());
+  }
+  EXPECT_EQ(text, "Möglicher Fehler:\r\nDie Datei fehlt.");
+  EXPECT_GE(labelHeight, 2 * windows.TextHeight(ui::Font{}) + 6) << "sized to its two lines";
+
+  for (int key : {VK_RETURN, VK_ESCAPE}) {
+    WindowDriver driver([key](WindowDriver& d) {
+      HWND box = d.WaitForWindow("Prüfung Frage", "VcardModuleForm");
+      if (!box) return;
+      WindowDriver::PostKey(box, key);  // the focus starts on "Ja"
+      d.WaitUntilHidden(box);
+    });
+    EXPECT_EQ(ShowQuestionBox("Weiter?", "", "Prüfung Frage"), key == VK_RETURN) << key;
+    EXPECT_FALSE(driver.NetFired());
+  }
 }
 
 TEST_F(Win32WindowSystemTest, screen_cursor_and_text_measures) {
