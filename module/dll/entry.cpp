@@ -1,6 +1,43 @@
-#include <windows.h>
+// The library's one export. The host calls it on its user-interface thread
+// and gets control back when the module's window has closed.
+#include "shell/win32/win32_api.h"
+#include <ole2.h>
+
+#include "core/ui/window_system.h"
+#include "module/forms/module_run.h"
+#include "shell/win32/win32_window_system.h"
 
 // Exported through vcardmod.def only, so the name stays undecorated.
 extern "C" int __stdcall CalcModuleRun(const char* mapName);
 
-extern "C" int __stdcall CalcModuleRun(const char*) { return 0; }
+namespace {
+
+// OLE for the calling thread, for the length of one call: drag and drop
+// needs it, and the host's thread may not have it. Only a successful
+// initialisation is balanced.
+class OleForThisCall {
+ public:
+  OleForThisCall() : initialised_(SUCCEEDED(::OleInitialize(nullptr))) {}
+  ~OleForThisCall() {
+    if (initialised_) ::OleUninitialize();
+  }
+  OleForThisCall(const OleForThisCall&) = delete;
+  OleForThisCall& operator=(const OleForThisCall&) = delete;
+
+ private:
+  bool initialised_;
+};
+
+}  // namespace
+
+extern "C" int __stdcall CalcModuleRun(const char* mapName) {
+  // The host cannot take a C++ exception: nothing passes this point.
+  try {
+    OleForThisCall ole;
+    vc::win::Win32WindowSystem windows;
+    vc::ui::ScopedWindowSystem current(windows);
+    vc::RunCalcModule(mapName);
+  } catch (...) {
+  }
+  return 0;
+}

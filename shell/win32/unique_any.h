@@ -49,6 +49,8 @@ inline void DeletePenObject(HPEN h) { ::DeleteObject(h); }
 inline void DeleteBitmapObject(HBITMAP h) { ::DeleteObject(h); }
 inline void DestroyWindowQuietly(HWND h) { ::DestroyWindow(h); }
 inline void DestroyIconQuietly(HICON h) { ::DestroyIcon(h); }
+inline void DestroyCursorQuietly(HCURSOR h) { ::DestroyCursor(h); }
+inline void DeleteDcQuietly(HDC h) { ::DeleteDC(h); }
 
 struct file_traits {
   using type = HANDLE;
@@ -64,5 +66,8 @@ using unique_hpen = unique_any<null_traits<HPEN, DeletePenObject>>;
 using unique_hbitmap = unique_any<null_traits<HBITMAP, DeleteBitmapObject>>;
 using unique_hwnd = unique_any<null_traits<HWND, DestroyWindowQuietly>>;
 using unique_hicon = unique_any<null_traits<HICON, DestroyIconQuietly>>;
+using unique_hcursor = unique_any<null_traits<HCURSOR, DestroyCursorQuietly>>;
+// A DC made by CreateCompatibleDC (not one from GetDC or BeginPaint).
+using unique_hdc = unique_any<null_traits<HDC, DeleteDcQuietly>>;
 
 }  // namespace vc::win

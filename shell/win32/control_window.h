@@ -1,0 +1,116 @@
+#pragma once
+// One real window per control of the framework. The common part follows the
+// model's caption, font, enabled state and visibility; each kind of control
+// adds its window class, its painting and its notifications in a file of
+// its own. The module's own window classes share one window procedure that
+// hands every message to the ControlWindow behind the window.
+#include "shell/win32/win32_api.h"
+
+#include <memory>
+#include <string>
+
+#include "core/ui/control.h"
+
+namespace vc::win {
+
+class Win32WindowSystem;
+
+class ControlWindow {
+ public:
+  ControlWindow(Win32WindowSystem& system, ui::Control& control);
+  virtual ~ControlWindow();
+  ControlWindow(const ControlWindow&) = delete;
+  ControlWindow& operator=(const ControlWindow&) = delete;
+
+  ui::Control& Model() const { return *control_; }
+  HWND Handle() const { return handle_; }
+  Win32WindowSystem& System() const { return *system_; }
+
+  // Creates the window hidden, as a child of parent (a top-level window
+  // when parent is nullptr), and follows the model once.
+  void Create(HWND parent, const RECT& placement);
+  // Follows the model: caption, font, enabled state, visibility and what
+  // the kind shows (items, pages, pictures).
+  void Sync();
+  // The window rectangle for the place the layout gives the control (a
+  // form adds its frame, a drop-down list its list).
+  virtual RECT WindowRectFor(const RECT& placement) const { return placement; }
+  // Where this control's children go, in client coordinates.
+  virtual RECT ChildArea() const;
+  // A tab sheet fills its page control's display area whatever its bounds.
+  virtual bool FillsParentArea() const { return false; }
+  // Labels and pictures are drawn on their parent in the GUI library, so
+  // every windowed control covers them where they overlap.
+  virtual bool DrawnOnParent() const { return false; }
+  // Whether the window should be visible now (the model's Visible, and for
+  // a tab sheet also being the active page).
+  virtual bool ShouldShow() const;
+
+  // Notifications that the parent window received from this window.
+  virtual bool OnCommand(WORD /*code*/) { return false; }
+  virtual bool OnNotify(const NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
+  virtual bool OnDrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
+  // WM_CTLCOLOR*: sets the DC's colours and gives the background brush.
+  virtual HBRUSH OnControlColor(HDC dc);
+
+  // Draws what the control shows into any DC: the window's own paint, a
+  // memory DC in a test. Kinds drawn by the system paint nothing here.
+  virtual void PaintContent(HDC dc, const RECT& rect);
+
+  // The window was destroyed (with its parent); forget the handle.
+  void Detach() { handle_ = nullptr; }
+  // Shows or hides the window as ShouldShow says, without the rest of Sync.
+  void RefreshVisibility() {
+    if (handle_) ApplyVisibility(ShouldShow());
+  }
+  // Moves the window to its place; nothing happens when it is there already.
+  void MoveTo(const RECT& placement);
+
+  // The procedure of the module's own window classes. No exception leaves it.
+  static LRESULT CALLBACK OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+ protected:
+  virtual const char* WindowClass() const = 0;
+  virtual DWORD Style() const;
+  virtual DWORD ExStyle() const { return 0; }
+  // False for kinds that have no window text of their own (lists).
+  virtual bool ShowsCaption() const { return true; }
+  // The window's text: the caption, or what a kind shows instead.
+  virtual std::string WindowText() const { return control_->Caption(); }
+  // The kind's own part of Sync.
+  virtual void SyncContent() {}
+  virtual void ApplyVisibility(bool show);
+  // Messages of the module's own window classes; true when handled.
+  virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // The model's font as a GDI font (owned by the window system).
+  HFONT Font() const;
+
+ private:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint();
+
+  Win32WindowSystem* system_;  // not owned
+  ui::Control* control_;       // not owned
+  HWND handle_ = nullptr;      // destroyed with its parent, or by the window system
+  RECT placed_{};              // the window rectangle last applied
+};
+
+// The module (DLL or program) this code was linked into: the window classes
+// belong to it.
+HMODULE ThisModule();
+
+// Names of the module's own window classes.
+extern const char kFormClass[];
+extern const char kContainerClass[];
+extern const char kHtmlLabelClass[];
+extern const char kImageClass[];
+// Registers them for this module; counted, so that nested window systems
+// share one registration. The last unregistration removes them (a library
+// that is unloaded must not leave classes behind that point into it).
+void RegisterOwnWindowClasses();
+void UnregisterOwnWindowClasses();
+
+// The window of the right kind for a control (by its class).
+std::unique_ptr<ControlWindow> MakeControlWindow(Win32WindowSystem& system, ui::Control& control);
+
+}  // namespace vc::win

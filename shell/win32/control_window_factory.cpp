@@ -1,0 +1,44 @@
+// Picks the window of the right kind for a control.
+#include "core/ui/combo_box.h"
+#include "core/ui/flat_button.h"
+#include "core/ui/form.h"
+#include "core/ui/html_label.h"
+#include "core/ui/image.h"
+#include "core/ui/page_control.h"
+#include "core/ui/panel.h"
+#include "shell/win32/control_kinds.h"
+#include "shell/win32/form_window.h"
+
+namespace vc::win {
+
+namespace {
+
+class PlainWindow : public ControlWindow {
+ public:
+  using ControlWindow::ControlWindow;
+
+ protected:
+  const char* WindowClass() const override { return kContainerClass; }
+  DWORD Style() const override { return WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN; }
+  bool ShowsCaption() const override { return false; }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlWindow> MakePlainWindow(Win32WindowSystem& system, ui::Control& control) {
+  return std::make_unique<PlainWindow>(system, control);
+}
+
+std::unique_ptr<ControlWindow> MakeControlWindow(Win32WindowSystem& system, ui::Control& control) {
+  if (auto* form = dynamic_cast<ui::Form*>(&control)) return std::make_unique<FormWindow>(system, *form);
+  if (auto* sheet = dynamic_cast<ui::TabSheet*>(&control)) return MakeTabSheetWindow(system, *sheet);
+  if (auto* pages = dynamic_cast<ui::PageControl*>(&control)) return MakePageControlWindow(system, *pages);
+  if (auto* panel = dynamic_cast<ui::Panel*>(&control)) return MakePanelWindow(system, *panel);
+  if (auto* button = dynamic_cast<ui::FlatButton*>(&control)) return MakeFlatButtonWindow(system, *button);
+  if (auto* label = dynamic_cast<ui::HtmlLabel*>(&control)) return MakeHtmlLabelWindow(system, *label);
+  if (auto* list = dynamic_cast<ui::ComboBox*>(&control)) return MakeComboBoxWindow(system, *list);
+  if (auto* image = dynamic_cast<ui::Image*>(&control)) return MakeImageWindow(system, *image);
+  return MakePlainWindow(system, control);
+}
+
+}  // namespace vc::win

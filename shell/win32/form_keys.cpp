@@ -1,0 +1,127 @@
+#include "shell/win32/form_keys.h"
+
+#include <algorithm>
+
+#include "core/ui/flat_button.h"
+#include "shell/win32/form_window.h"
+#include "shell/win32/win32_window_system.h"
+
+namespace vc::win {
+
+namespace {
+
+void CollectTabStops(Win32WindowSystem& system, ui::Control& parent,
+                     std::vector<ui::Control*>& out) {
+  for (ui::Control* child : parent.Children()) {
+    if (!child->Showing() || !child->Enabled()) continue;
+    HWND window = system.HandleOf(*child);
+    if (child->TabStop() && child->CanFocus() && window && ::IsWindowVisible(window))
+      out.push_back(child);
+    CollectTabStops(system, *child, out);
+  }
+}
+
+void CollectButtons(ui::Control& parent, std::vector<ui::FlatButton*>& out) {
+  for (ui::Control* child : parent.Children()) {
+    if (auto* button = dynamic_cast<ui::FlatButton*>(child)) out.push_back(button);
+    CollectButtons(*child, out);
+  }
+}
+
+char UpperCp1252(char c) {
+  char text[2] = {c, 0};
+  ::CharUpperBuffA(text, 1);
+  return text[0];
+}
+
+// The letter after the single '&' of a caption ("&&" is a plain '&').
+char ShortcutOf(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return caption[i + 1];
+    ++i;
+  }
+  return 0;
+}
+
+bool ClickShortcut(Win32WindowSystem& system, ui::Form& form, char typed) {
+  std::vector<ui::FlatButton*> buttons;
+  CollectButtons(form, buttons);
+  for (ui::FlatButton* button : buttons) {
+    const char shortcut = ShortcutOf(button->Caption());
+    if (!shortcut || UpperCp1252(shortcut) != UpperCp1252(typed)) continue;
+    if (!button->Showing() || !button->Enabled() || !system.HandleOf(*button)) continue;
+    form.DispatchClick(*button);
+    return true;
+  }
+  return false;
+}
+
+void MoveFocus(Win32WindowSystem& system, FormWindow& window, bool forward) {
+  ui::Form& form = window.Form();
+  const std::vector<ui::Control*> order = TabOrder(system, form);
+  if (order.empty()) return;
+  auto at = std::find(order.begin(), order.end(), form.ActiveControl());
+  std::size_t next = 0;
+  if (at != order.end()) {
+    const std::size_t index = std::size_t(at - order.begin());
+    next = forward ? (index + 1) % order.size() : (index + order.size() - 1) % order.size();
+  } else if (!forward) {
+    next = order.size() - 1;
+  }
+  form.SetActiveControl(order[next]);
+  window.FocusActiveControl();
+}
+
+ui::ShiftState CurrentShiftState(const MSG& message) {
+  ui::ShiftState shift;
+  shift.shift = ::GetKeyState(VK_SHIFT) < 0;
+  shift.ctrl = ::GetKeyState(VK_CONTROL) < 0;
+  shift.alt = message.message == WM_SYSKEYDOWN || ::GetKeyState(VK_MENU) < 0;
+  return shift;
+}
+
+}  // namespace
+
+std::vector<ui::Control*> TabOrder(Win32WindowSystem& system, ui::Form& form) {
+  std::vector<ui::Control*> order;
+  CollectTabStops(system, form, order);
+  return order;
+}
+
+void MatchFocus(Win32WindowSystem& system, FormWindow& window) {
+  ui::Form& form = window.Form();
+  if (form.ActiveControl() != window.seenActiveControl) {
+    window.FocusActiveControl();
+    return;
+  }
+  ControlWindow* focused = system.WindowOf(::GetFocus());
+  // A drop-down list's inner parts report their list as the focus owner.
+  if (!focused) focused = system.WindowOf(::GetParent(::GetFocus()));
+  if (!focused || &focused->Model() == &form || focused->Model().ParentForm() != &form) return;
+  form.SetActiveControl(&focused->Model());
+  window.seenActiveControl = &focused->Model();
+}
+
+bool PreTranslateFormKey(Win32WindowSystem& system, const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN &&
+      message.message != WM_SYSCHAR)
+    return false;
+  ui::Form* form = system.FormOfWindow(message.hwnd);
+  auto* window = form ? dynamic_cast<FormWindow*>(system.WindowOf(*form)) : nullptr;
+  if (!window) return false;
+  if (message.message == WM_SYSCHAR) return ClickShortcut(system, *form, char(message.wParam));
+
+  MatchFocus(system, *window);
+  const ui::ShiftState shift = CurrentShiftState(message);
+  if (message.wParam == VK_TAB && !shift.ctrl && !shift.alt) {
+    MoveFocus(system, *window, !shift.shift);
+    return true;
+  }
+  form->DispatchKey(int(message.wParam), shift);
+  // The handler may have moved the focus in the model (arrow keys of a box).
+  if (system.WindowOf(*form) == window) MatchFocus(system, *window);
+  return false;
+}
+
+}  // namespace vc::win

@@ -1,0 +1,116 @@
+// HTML labels: the text laid out by the framework's markup layout
+// (core/services/sb_html_label.h) and drawn run by run; the framework's own
+// label (TSBHTM) adds its bevels and may size itself to its text as it is
+// painted. Mouse presses and the cursor over the label go to the label,
+// which follows its links. The window's text is the label's plain text, so
+// that a screen reader (or a test) can read it.
+#include <string>
+
+#include "core/services/markup/markup_parser.h"
+#include "core/services/sb_html_label.h"
+#include "core/ui/form.h"
+#include "core/ui/html_label.h"
+#include "shell/win32/control_kinds.h"
+#include "shell/win32/cursors.h"
+#include "shell/win32/gdi_helpers.h"
+#include "shell/win32/win32_window_system.h"
+
+namespace vc::win {
+
+namespace {
+
+std::string PlainText(const std::string& html) {
+  std::string text;
+  for (const MarkupPiece& piece : ParseMarkup(html).pieces)
+    text += piece.kind == MarkupPiece::Kind::LineBreak ? std::string("\r\n") : piece.text;
+  return text;
+}
+
+class HtmlLabelWindow : public ControlWindow {
+ public:
+  HtmlLabelWindow(Win32WindowSystem& system, ui::HtmlLabel& label)
+      : ControlWindow(system, label), label_(&label) {}
+
+  bool DrawnOnParent() const override { return true; }
+
+  void PaintContent(HDC dc, const RECT& rect) override {
+    FillSolid(dc, rect, ToColorRef(label_->GetColor()));
+    WindowSystemMeasurer measurer(System());
+    const MarkupLayout layout = PaintHtmlLabel(*label_, measurer);
+    if (auto* own = dynamic_cast<TSBHTM*>(label_)) {
+      RECT ring = rect;
+      DrawBevel(dc, ring, own->BevelOuter(), own->BevelWidth());
+      DrawBevel(dc, ring, own->BevelInner(), own->BevelWidth());
+    }
+    DrawLayout(dc, layout);
+  }
+
+ protected:
+  const char* WindowClass() const override { return kHtmlLabelClass; }
+  std::string WindowText() const override { return PlainText(label_->HTMLText()); }
+
+  bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+    switch (message) {
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN: {
+        const int x = short(LOWORD(lParam)), y = short(HIWORD(lParam));
+        auto press = [&] { label_->MouseDown(x, y); };
+        if (ui::Form* form = label_->ParentForm())
+          form->RunHandler(press);
+        else
+          press();
+        result = 0;
+        return true;
+      }
+      case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT && !System().ApplyScreenCursor()) {
+          POINT at{};
+          ::GetCursorPos(&at);
+          ::ScreenToClient(Handle(), &at);
+          ::SetCursor(CursorForNumber(label_->CursorAt(at.x, at.y)));
+          result = TRUE;
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+    return ControlWindow::HandleMessage(message, wParam, lParam, result);
+  }
+
+ private:
+  void DrawLayout(HDC dc, const MarkupLayout& layout) {
+    ui::Font normal = label_->GetFont();
+    ui::Font bold = normal;
+    bold.bold = true;
+    const HFONT fonts[2] = {System().FontFor(normal), System().FontFor(bold)};
+    ScopedSelect keep(dc, fonts[0]);
+    ::SetBkMode(dc, TRANSPARENT);
+    for (const LayoutLine& line : layout.lines) {
+      for (const LayoutRun& run : line.runs) {
+        ::SelectObject(dc, fonts[run.bold ? 1 : 0]);
+        const COLORREF colour = ToColorRef(run.IsLink() ? kLinkColor : normal.color);
+        ::SetTextColor(dc, colour);
+        ::TextOutA(dc, run.left, run.top, run.text.c_str(), int(run.text.size()));
+        if (run.IsLink()) {
+          TEXTMETRICA metrics{};
+          ::GetTextMetricsA(dc, &metrics);
+          const int under = run.top + metrics.tmAscent + 1;
+          FillSolid(dc, RECT{run.left, under, run.left + run.width, under + 1}, colour);
+        }
+      }
+    }
+  }
+
+  ui::HtmlLabel* label_;  // not owned
+};
+
+}  // namespace
+
+std::unique_ptr<ControlWindow> MakeHtmlLabelWindow(Win32WindowSystem& system,
+                                                   ui::HtmlLabel& label) {
+  return std::make_unique<HtmlLabelWindow>(system, label);
+}
+
+}  // namespace vc::win

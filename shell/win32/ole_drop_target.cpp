@@ -1,0 +1,62 @@
+#include "shell/win32/ole_drop_target.h"
+
+#include "shell/win32/ole_drop_data.h"
+
+namespace vc::win {
+
+OleDropTarget::~OleDropTarget() { Revoke(); }
+
+bool OleDropTarget::Register(HWND window) {
+  Revoke();
+  if (!window || FAILED(::RegisterDragDrop(window, this))) return false;
+  window_ = window;
+  return true;
+}
+
+void OleDropTarget::Revoke() {
+  if (!window_) return;
+  ::RevokeDragDrop(window_);
+  window_ = nullptr;
+}
+
+HRESULT STDMETHODCALLTYPE OleDropTarget::QueryInterface(REFIID iid, void** object) {
+  if (!object) return E_POINTER;
+  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
+    *object = static_cast<IDropTarget*>(this);
+    return S_OK;
+  }
+  *object = nullptr;
+  return E_NOINTERFACE;
+}
+
+void OleDropTarget::ShowEffect(DWORD* effect) {
+  if (!effect) return;
+  try {
+    *effect = target_->DragEffect();
+  } catch (...) {
+    *effect = DROPEFFECT_COPY;
+  }
+}
+
+HRESULT STDMETHODCALLTYPE OleDropTarget::DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) {
+  ShowEffect(effect);
+  return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE OleDropTarget::DragOver(DWORD, POINTL, DWORD* effect) {
+  ShowEffect(effect);
+  return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE OleDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD*) {
+  if (!data) return S_OK;
+  // The system's call must come back with a result, whatever the drop did.
+  try {
+    OleDropData dropped(*data);
+    target_->Drop(dropped);
+  } catch (...) {
+  }
+  return S_OK;
+}
+
+}  // namespace vc::win

@@ -1,0 +1,93 @@
+// Monitors, the active window, text sizes, the shell, the program's title.
+#include "shell/win32/system_queries.h"
+
+#include "shell/win32/win32_api.h"
+
+#include <algorithm>
+
+#include "core/base/strings.h"
+#include "core/platform/platform.h"
+#include "shell/win32/gdi_helpers.h"
+#include "shell/win32/win32_window_system.h"
+
+namespace vc::win {
+
+int ShellExecuteOutcome(std::intptr_t code) {
+  switch (code) {
+    case 0: case 2: case 3: case 5: case 8: case 11: case 26: case 28: case 29: case 30: case 32:
+      return 1;
+    case 27: case 31:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+namespace {
+
+ui::Rect ToRect(const RECT& r) { return ui::Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (::GetMonitorInfoA(monitor, &info)) {
+    auto* monitors = reinterpret_cast<std::vector<std::pair<ui::MonitorInfo, bool>>*>(list);
+    monitors->push_back({ui::MonitorInfo{ToRect(info.rcMonitor), ToRect(info.rcWork)},
+                         (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<ui::MonitorInfo> Win32WindowSystem::Monitors() {
+  std::vector<std::pair<ui::MonitorInfo, bool>> found;
+  ::EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&found));
+  // The system's order, except that the primary monitor comes first.
+  std::stable_partition(found.begin(), found.end(), [](const auto& m) { return m.second; });
+  std::vector<ui::MonitorInfo> monitors;
+  for (const auto& m : found) monitors.push_back(m.first);
+  return monitors;
+}
+
+bool Win32WindowSystem::ActiveFormBounds(ui::Rect& bounds) {
+  HWND active = ::GetForegroundWindow();
+  RECT r{};
+  if (!active || !::GetWindowRect(active, &r)) return false;
+  bounds = ToRect(r);
+  return true;
+}
+
+int Win32WindowSystem::TextWidth(const ui::Font& font, const std::string& text) {
+  MemoryCanvas canvas(1, 1);
+  ScopedSelect select(canvas.Dc(), FontFor(font));
+  SIZE size{};
+  ::GetTextExtentPoint32A(canvas.Dc(), text.c_str(), int(text.size()), &size);
+  return size.cx;
+}
+
+int Win32WindowSystem::TextHeight(const ui::Font& font) {
+  MemoryCanvas canvas(1, 1);
+  ScopedSelect select(canvas.Dc(), FontFor(font));
+  SIZE size{};
+  ::GetTextExtentPoint32A(canvas.Dc(), "Wg", 2, &size);
+  return size.cy;
+}
+
+int Win32WindowSystem::ShellExecute(const std::string& verb, const std::string& target) {
+  const std::string quoted = "\"" + target + "\"";
+  HINSTANCE result = ::ShellExecuteA(DialogOwner(), verb.empty() ? nullptr : verb.c_str(),
+                                     quoted.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return ShellExecuteOutcome(reinterpret_cast<std::intptr_t>(result));
+}
+
+std::string Win32WindowSystem::ApplicationTitle() {
+  std::string name = ExtractFileName(CurrentPlatform().HostProgramPath());
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+void Win32WindowSystem::Sleep(int milliseconds) { ::Sleep(DWORD(milliseconds > 0 ? milliseconds : 0)); }
+
+}  // namespace vc::win

@@ -1,0 +1,267 @@
+// The windows of the forms: building them, following the model, freeing
+// them, and handing notifications to the control they concern.
+#include "shell/win32/win32_window_system.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+
+#include "core/base/error.h"
+#include "core/ui/form.h"
+#include "shell/win32/control_layout.h"
+#include "shell/win32/control_window.h"
+#include "shell/win32/cursors.h"
+#include "shell/win32/form_window.h"
+#include "shell/win32/ole_drop_target.h"
+#include "shell/win32/sound.h"
+
+namespace vc::win {
+
+Win32WindowSystem::Win32WindowSystem(HMODULE resources)
+    : resources_(resources ? resources : ThisModule()) {
+  RegisterOwnWindowClasses();
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+  ::InitCommonControlsEx(&controls);
+}
+
+Win32WindowSystem::~Win32WindowSystem() {
+  dropTargets_.clear();
+  // Forms that were never freed: their windows go before the fonts and
+  // brushes they use, and before the window classes.
+  std::vector<HWND> forms;
+  for (const auto& entry : windows_)
+    if (dynamic_cast<FormWindow*>(entry.second.get()) && entry.second->Handle())
+      forms.push_back(entry.second->Handle());
+  for (HWND form : forms)
+    if (::IsWindow(form)) ::DestroyWindow(form);
+  windows_.clear();
+  UnregisterOwnWindowClasses();
+}
+
+// --- building and following the model ---
+
+void Win32WindowSystem::FormCreated(ui::Form& form) {
+  if (WindowOf(form)) return;
+  Build(form, DialogOwner());
+  if (!HandleOf(form)) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Error creating window\r\nCode %lu",
+                  static_cast<unsigned long>(::GetLastError()));
+    throw Error(text);
+  }
+  RegisterPendingDrop(form);
+  auto pending = pendingPosts_.find(&form);
+  if (pending != pendingPosts_.end()) {
+    for (const MSG& m : pending->second) ::PostMessageA(HandleOf(form), m.message, m.wParam, m.lParam);
+    pendingPosts_.erase(pending);
+  }
+}
+
+void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
+  auto made = MakeControlWindow(*this, control);
+  ControlWindow* window = made.get();
+  windows_[&control] = std::move(made);
+  window->Create(parent, PlacementOf(*window));
+  if (!window->Handle()) {
+    windows_.erase(&control);
+    return;
+  }
+  for (ui::Control* child : control.Children()) Build(*child, window->Handle());
+}
+
+RECT Win32WindowSystem::PlacementOf(const ControlWindow& window) const {
+  const ui::Control& control = window.Model();
+  const ControlWindow* parent = control.Parent() ? WindowOf(*control.Parent()) : nullptr;
+  const RECT area = parent ? parent->ChildArea() : RECT{0, 0, 0, 0};
+  if (window.FillsParentArea()) return area;
+  const ui::Rect r =
+      PlaceInParent(control, ui::Rect{area.left, area.top, area.right - area.left, area.bottom - area.top});
+  return RECT{r.left, r.top, r.Right(), r.Bottom()};
+}
+
+void Win32WindowSystem::PlaceChildren(const ui::Control& parent) {
+  for (const ui::Control* child : parent.Children())
+    if (ControlWindow* window = WindowOf(*child)) window->MoveTo(PlacementOf(*window));
+}
+
+void Win32WindowSystem::ControlChanged(ui::Control& control) {
+  ControlWindow* window = WindowOf(control);
+  HWND parentWindow = control.Parent() ? HandleOf(*control.Parent()) : nullptr;
+  if (!window) {
+    // A control that came to a form after its window was built.
+    if (parentWindow) Build(control, parentWindow);
+    return;
+  }
+  if (!dynamic_cast<FormWindow*>(window)) {
+    if (!parentWindow) {
+      DestroyWindowOf(*window);  // taken off its form
+      return;
+    }
+    if (::GetParent(window->Handle()) != parentWindow) ::SetParent(window->Handle(), parentWindow);
+  }
+  window->Sync();
+  if (control.Parent()) PlaceChildren(*control.Parent());
+  PlaceChildren(control);
+}
+
+void Win32WindowSystem::ControlDestroying(ui::Control& control) {
+  if (auto* form = dynamic_cast<ui::Form*>(&control)) {
+    dropTargets_.erase(form);
+    pendingPosts_.erase(form);
+  }
+  if (ControlWindow* window = WindowOf(control)) DestroyWindowOf(*window);
+}
+
+void Win32WindowSystem::DestroyWindowOf(ControlWindow& window) {
+  HWND root = window.Handle();
+  std::vector<const ui::Control*> gone{&window.Model()};
+  if (root) {
+    for (const auto& entry : windows_) {
+      HWND h = entry.second->Handle();
+      if (h && h != root && ::IsChild(root, h)) gone.push_back(entry.first);
+    }
+    // The records stay until the window is gone: destroying it still sends
+    // notifications that look them up.
+    ::DestroyWindow(root);
+  }
+  for (const ui::Control* control : gone) windows_.erase(control);
+}
+
+// --- lookups ---
+
+ControlWindow* Win32WindowSystem::WindowOf(const ui::Control& control) const {
+  auto it = windows_.find(&control);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+ControlWindow* Win32WindowSystem::WindowOf(HWND window) const {
+  if (!window) return nullptr;
+  for (const auto& entry : windows_)
+    if (entry.second->Handle() == window) return entry.second.get();
+  return nullptr;
+}
+
+HWND Win32WindowSystem::HandleOf(const ui::Control& control) const {
+  ControlWindow* window = WindowOf(control);
+  return window ? window->Handle() : nullptr;
+}
+
+ui::Form* Win32WindowSystem::FormOfWindow(HWND window) const {
+  if (!window) return nullptr;
+  auto* form = dynamic_cast<FormWindow*>(WindowOf(::GetAncestor(window, GA_ROOT)));
+  return form ? &form->Form() : nullptr;
+}
+
+HWND Win32WindowSystem::DialogOwner() const {
+  if (ui::Form* modal = ModalForm())
+    if (HWND window = HandleOf(*modal)) return window;
+  return ::GetActiveWindow();
+}
+
+HFONT Win32WindowSystem::FontFor(const ui::Font& font) {
+  FontKey key{font.name, font.height, font.bold};
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second.get();
+  HFONT made = ::CreateFontA(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.name.c_str());
+  if (!made) return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  fonts_[key].reset(made);
+  return made;
+}
+
+HBRUSH Win32WindowSystem::BrushFor(COLORREF color) {
+  auto it = brushes_.find(color);
+  if (it != brushes_.end()) return it->second.get();
+  HBRUSH made = ::CreateSolidBrush(color);
+  brushes_[color].reset(made);
+  return made;
+}
+
+bool Win32WindowSystem::RouteNotification(UINT message, WPARAM wParam, LPARAM lParam,
+                                          LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND: {
+      ControlWindow* child = WindowOf(reinterpret_cast<HWND>(lParam));
+      if (!child || !child->OnCommand(HIWORD(wParam))) return false;
+      result = 0;
+      return true;
+    }
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      ControlWindow* child = header ? WindowOf(header->hwndFrom) : nullptr;
+      return child && child->OnNotify(*header, result);
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      ControlWindow* child = item ? WindowOf(item->hwndItem) : nullptr;
+      if (!child || !child->OnDrawItem(*item)) return false;
+      result = TRUE;
+      return true;
+    }
+    default: {  // WM_CTLCOLOR*
+      ControlWindow* child = WindowOf(reinterpret_cast<HWND>(lParam));
+      if (!child) return false;
+      result = reinterpret_cast<LRESULT>(child->OnControlColor(reinterpret_cast<HDC>(wParam)));
+      return true;
+    }
+  }
+}
+
+bool Win32WindowSystem::PaintControl(const ui::Control& control, HDC dc, const RECT& rect) {
+  ControlWindow* window = WindowOf(control);
+  if (!window) return false;
+  window->PaintContent(dc, rect);
+  return true;
+}
+
+// --- cursor, messages, drops, sound ---
+
+void Win32WindowSystem::SetScreenCursor(int cursor) {
+  cursor_ = cursor;
+  ::SetCursor(CursorForNumber(cursor));
+}
+
+bool Win32WindowSystem::ApplyScreenCursor() {
+  if (cursor_ == ui::crDefault) return false;
+  ::SetCursor(CursorForNumber(cursor_));
+  return true;
+}
+
+void Win32WindowSystem::PostMessage(ui::Form& form, unsigned message, std::uintptr_t wParam,
+                                    std::intptr_t lParam) {
+  if (HWND window = HandleOf(form)) {
+    ::PostMessageA(window, message, WPARAM(wParam), LPARAM(lParam));
+    return;
+  }
+  // Posted before the window exists: it follows once the window is built.
+  MSG queued{};
+  queued.message = message;
+  queued.wParam = WPARAM(wParam);
+  queued.lParam = LPARAM(lParam);
+  pendingPosts_[&form].push_back(queued);
+}
+
+void Win32WindowSystem::RegisterDropTarget(ui::Form& form, ui::DropTarget& target) {
+  dropTargets_[&form] = std::make_unique<OleDropTarget>(target);
+  RegisterPendingDrop(form);
+}
+
+void Win32WindowSystem::RegisterPendingDrop(ui::Form& form) {
+  auto it = dropTargets_.find(&form);
+  HWND window = HandleOf(form);
+  // A refused registration (OLE not initialised on this thread) leaves a
+  // window that takes no drops; it works otherwise.
+  if (it != dropTargets_.end() && window && !it->second->Registered()) it->second->Register(window);
+}
+
+void Win32WindowSystem::RevokeDropTarget(ui::Form& form) { dropTargets_.erase(&form); }
+
+bool Win32WindowSystem::DropTargetRegistered(const ui::Form& form) const {
+  auto it = dropTargets_.find(&form);
+  return it != dropTargets_.end() && it->second->Registered();
+}
+
+void Win32WindowSystem::PlayWave(const std::string& waveFile) { PlayWaveFromMemory(waveFile); }
+
+}  // namespace vc::win

@@ -1,0 +1,116 @@
+#pragma once
+// The window system of the real module: every form becomes a window of its
+// own class with the controls as child windows, drawn through the ANSI API
+// (Windows-1252 text). Model changes arrive through ControlChanged and the
+// windows follow; user input goes back into the forms through their
+// dispatch functions. One instance serves one thread (the host's user
+// interface thread) and must outlive the forms it shows.
+#include "shell/win32/win32_api.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/ui/window_system.h"
+#include "shell/win32/unique_any.h"
+
+namespace vc::ui {
+class Control;
+class Form;
+}  // namespace vc::ui
+
+namespace vc::win {
+
+class ControlWindow;
+class FormWindow;
+class OleDropTarget;
+
+class Win32WindowSystem : public ui::WindowSystem {
+ public:
+  // resources: the module whose bitmaps and icon the windows draw; nullptr
+  // takes the module this code is linked into (the DLL).
+  explicit Win32WindowSystem(HMODULE resources = nullptr);
+  ~Win32WindowSystem() override;
+  Win32WindowSystem(const Win32WindowSystem&) = delete;
+  Win32WindowSystem& operator=(const Win32WindowSystem&) = delete;
+
+  // --- ui::WindowSystem ---
+  void FormCreated(ui::Form& form) override;
+  void ControlDestroying(ui::Control& control) override;
+  void ControlChanged(ui::Control& control) override;
+  int ShowModal(ui::Form& form) override;
+  void PostMessage(ui::Form& form, unsigned message, std::uintptr_t wParam,
+                   std::intptr_t lParam) override;
+  void ProcessMessages() override;
+  bool BringToFront(ui::Form& form) override;
+  void SetScreenCursor(int cursor) override;
+  int ScreenCursor() const override { return cursor_; }
+  bool ExecuteOpenDialog(ui::OpenDialog& dialog) override;
+  void ShowPlainMessage(const std::string& text) override;
+  void Beep() override;
+  void Sleep(int milliseconds) override;
+  std::string ApplicationTitle() override;
+  void RegisterDropTarget(ui::Form& form, ui::DropTarget& target) override;
+  void RevokeDropTarget(ui::Form& form) override;
+  void PlayWave(const std::string& waveFile) override;
+  std::vector<ui::MonitorInfo> Monitors() override;
+  bool ActiveFormBounds(ui::Rect& bounds) override;
+  int TextWidth(const ui::Font& font, const std::string& text) override;
+  int TextHeight(const ui::Font& font) override;
+  int ShellExecute(const std::string& verb, const std::string& target) override;
+
+  // --- for the windows of this system ---
+  ControlWindow* WindowOf(const ui::Control& control) const;
+  ControlWindow* WindowOf(HWND window) const;
+  // The window of a control; nullptr when it has none.
+  HWND HandleOf(const ui::Control& control) const;
+  // The form whose window holds this window (itself included).
+  ui::Form* FormOfWindow(HWND window) const;
+  // The innermost form in a modal loop; nullptr when none runs.
+  ui::Form* ModalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+  // An owner for dialogs: the innermost modal form's window, else the
+  // thread's active window.
+  HWND DialogOwner() const;
+  // Cached GDI objects; they live as long as the window system.
+  HFONT FontFor(const ui::Font& font);
+  HBRUSH BrushFor(COLORREF color);
+  HMODULE ResourceModule() const { return resources_; }
+  // WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLOR* that a container
+  // received: handed to the child window they concern.
+  bool RouteNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // WM_SETCURSOR: shows the screen cursor when one is set; false for the
+  // default cursor (the window's own cursor applies).
+  bool ApplyScreenCursor();
+  // Runs one message as the modal loop does: key preview, Tab, shortcuts,
+  // then the normal dispatch.
+  void HandleQueuedMessage(MSG& message);
+  // Paints what the control shows into dc (tests, off-screen pictures);
+  // false when the control has no window.
+  bool PaintControl(const ui::Control& control, HDC dc, const RECT& rect);
+  // Repositions the children of a window after its size changed.
+  void PlaceChildren(const ui::Control& parent);
+  // True when the form's window is registered with OLE as a drop target.
+  bool DropTargetRegistered(const ui::Form& form) const;
+
+ private:
+  using FontKey = std::tuple<std::string, int, bool>;
+  void Build(ui::Control& control, HWND parent);
+  // Destroys the window with its child windows and forgets them all.
+  void DestroyWindowOf(ControlWindow& window);
+  RECT PlacementOf(const ControlWindow& window) const;
+  void RegisterPendingDrop(ui::Form& form);
+
+  HMODULE resources_;  // not owned
+  std::map<const ui::Control*, std::unique_ptr<ControlWindow>> windows_;
+  std::map<const ui::Form*, std::unique_ptr<OleDropTarget>> dropTargets_;
+  std::vector<ui::Form*> modalStack_;  // not owned
+  std::map<const ui::Form*, std::vector<MSG>> pendingPosts_;
+  std::map<FontKey, unique_hfont> fonts_;
+  std::map<COLORREF, unique_hbrush> brushes_;
+  int cursor_ = 0;
+};
+
+}  // namespace vc::win

@@ -1,0 +1,279 @@
+// The real module as a host runs it: vcardmod.dll loaded from beside the
+// test program, a named mapping created the host's way, CalcModuleRun
+// called on this thread while a second thread plays the user (the real file
+// dialog, a real OLE drag, keys and lists). The targets live in the real
+// UserMode.INI beside the test program.
+#include <ole2.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/base/strings.h"
+#include "core/host/exchange_table.h"
+#include "tests/support/temp_host.h"
+#include "tests/win32/fake_data_object.h"
+#include "tests/win32/host_exchange.h"
+#include "tests/win32/module_files.h"
+#include "tests/win32/window_driver.h"
+
+namespace vc {
+namespace {
+
+using test::HelperLines;
+using test::HostExchange;
+using test::HostTable;
+using test::WindowDriver;
+
+const char kCard[] =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;Jürgen;;;\r\nORG:Bäckerei Süß GmbH\r\n"
+    "TEL;TYPE=WORK:030 1234\r\nTEL;TYPE=CELL:0170 55\r\nTEL;TYPE=FAX:030 9999\r\n"
+    "EMAIL:j@example.de\r\nADR;TYPE=WORK:;;Hauptstr. 1;Köln;;50667;Deutschland\r\nEND:VCARD\r\n";
+
+std::vector<std::string> ImportedLines(const ExchangeTable& map) {
+  ExchangeTable table = map;
+  if (!table.Locate("Helper")) return {};
+  return SplitLines(table.ValueA());
+}
+
+std::string ValueB(const ExchangeTable& map, const std::string& ident) {
+  ExchangeTable table = map;
+  return table.Locate(ident) ? table.ValueB() : "<none>";
+}
+
+BOOL CALLBACK AddList(HWND w, LPARAM all) {
+  char cls[32] = {};
+  ::GetClassNameA(w, cls, sizeof cls);
+  RECT r{};
+  ::GetWindowRect(w, &r);
+  if (::lstrcmpiA(cls, "COMBOBOX") == 0)
+    reinterpret_cast<std::vector<std::pair<LONG, HWND>>*>(all)->push_back({r.top, w});
+  return TRUE;
+}
+
+// The four target lists of the window, from top to bottom: telephone,
+// mobile, fax, e-mail.
+std::vector<HWND> TargetLists(HWND form) {
+  std::vector<std::pair<LONG, HWND>> found;
+  ::EnumChildWindows(form, &AddList, reinterpret_cast<LPARAM>(&found));
+  std::sort(found.begin(), found.end());
+  std::vector<HWND> lists;
+  for (const auto& f : found) lists.push_back(f.second);
+  return lists;
+}
+
+class ModuleDllTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::DeleteFileA(IniPath().c_str());
+    host_.Write("Müller Karte.vcf", kCard);
+    ASSERT_TRUE(module_.Loaded()) << test::ModulePath();
+  }
+  void TearDown() override { ::DeleteFileA(IniPath().c_str()); }
+
+  static std::string IniPath() { return test::TestProgramFolder() + "UserMode.INI"; }
+  static std::string Ini() {
+    std::ifstream in(IniPath(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static void WriteTargets(int tel, int cell, int fax, int email) {
+    std::ofstream out(IniPath(), std::ios::binary);
+    out << "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=" << tel
+        << "\r\nVCard.Plugin.cell.Fieldnumber=" << cell
+        << "\r\nVCard.Plugin.FaxNum.Fieldnumber=" << fax
+        << "\r\nVCard.Plugin.email.Fieldnumber=" << email << "\r\n";
+  }
+  std::string Card() const { return host_.Path("Müller Karte.vcf"); }
+
+  test::TempHost host_;
+  test::LoadedModule module_;
+};
+
+void ExpectImported(const ExchangeTable& map) {
+  const std::vector<std::string> lines = ImportedLines(map);
+  ASSERT_EQ(lines.size(), 44u);
+  EXPECT_EQ(lines[0], "2");
+  EXPECT_EQ(lines[11], "Müller");
+  EXPECT_EQ(lines[10], "Jürgen");
+  EXPECT_EQ(lines[12], "Bäckerei Süß GmbH");
+  EXPECT_EQ(lines[7], "Köln");
+  EXPECT_EQ(lines[13], "030 1234");   // telephone: Links 1
+  EXPECT_EQ(lines[14], "0170 55");    // mobile: Links 2
+  EXPECT_EQ(lines[15], "030 9999");   // fax: Links 3
+  EXPECT_EQ(lines[32], "j@example.de");  // e-mail: Rechts 10
+  EXPECT_EQ(ValueB(map, "ACTION"), "WRITE");
+  EXPECT_EQ(ValueB(map, "CPID"), "42");
+}
+
+TEST_F(ModuleDllTest, targets_chosen_in_the_window_are_kept_and_a_card_comes_through_the_file_dialog) {
+  // First run: no settings; the user picks the four targets and leaves.
+  HostExchange first(HostTable(HelperLines()));
+  ASSERT_TRUE(first.Ready());
+  const std::string before = first.Bytes();
+  std::vector<int> startIndexes;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      WindowDriver::Pause(100);
+      const std::vector<HWND> lists = TargetLists(form);
+      if (lists.size() != 4) return;
+      for (HWND list : lists) startIndexes.push_back(int(::SendMessageA(list, CB_GETCURSEL, 0, 0)));
+      // Links 1, Links 2, Links 3 and, past the end of the list, Rechts 10.
+      const int downs[4] = {1, 2, 3, 25};
+      for (int i = 0; i < 4; ++i)
+        for (int n = 0; n < downs[i]; ++n) WindowDriver::PostKey(lists[std::size_t(i)], VK_DOWN);
+      WindowDriver::PostKey(form, VK_ESCAPE);
+      d.WaitUntilHidden(form);
+    });
+    EXPECT_EQ(module_.Run(first.Name()), 0);
+    EXPECT_FALSE(driver.NetFired());
+  }
+  EXPECT_EQ(startIndexes, (std::vector<int>{-1, -1, -1, -1}));
+  EXPECT_EQ(first.Bytes(), before) << "closing commits nothing";
+  const std::string ini = Ini();
+  for (const char* line : {"VCard.Plugin.TelNum.Fieldnumber=0", "VCard.Plugin.cell.Fieldnumber=1",
+                           "VCard.Plugin.FaxNum.Fieldnumber=2", "VCard.Plugin.email.Fieldnumber=19"})
+    EXPECT_NE(ini.find(line), std::string::npos) << line << " in\n" << ini;
+
+  // Second run: the window starts with those targets; F3 opens the real
+  // file dialog, the card is chosen, imported and committed.
+  HostExchange second(HostTable(HelperLines()));
+  std::vector<int> remembered;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      WindowDriver::Pause(100);
+      for (HWND list : TargetLists(form)) remembered.push_back(int(::SendMessageA(list, CB_GETCURSEL, 0, 0)));
+      WindowDriver::PostKey(form, VK_F3);
+      HWND dialog = d.WaitForWindow(nullptr, "#32770");
+      if (!dialog) return;
+      HWND name = ::GetDlgItem(dialog, 0x47C);           // cmb13
+      if (!name) name = ::GetDlgItem(dialog, 0x480);     // edt1
+      ::SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Card().c_str()));
+      ::PostMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+      d.WaitUntilHidden(form);
+    });
+    EXPECT_EQ(module_.Run(second.Name()), 0);
+    EXPECT_FALSE(driver.NetFired());
+  }
+  EXPECT_EQ(remembered, (std::vector<int>{0, 1, 2, 19}));
+  ExpectImported(second.Table());
+  EXPECT_NE(Ini().find("VCard.Plugin.InitialDir=\"" + host_.Folder() + "\""), std::string::npos)
+      << Ini();
+}
+
+TEST_F(ModuleDllTest, a_file_dragged_onto_the_window_is_imported) {
+  WriteTargets(0, 1, 2, 19);
+  HostExchange map(HostTable(HelperLines()));
+  HRESULT dragResult = E_FAIL;
+  // The host's thread has OLE of its own, as a host built on the GUI
+  // library has. The drag source's last calls after the drop (releasing
+  // the target) go into this thread's apartment: under Wine a call into an
+  // apartment that was closed in the meantime never returns.
+  ::OleInitialize(nullptr);
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      WindowDriver::Pause(100);
+      ::OleInitialize(nullptr);
+      RECT r{};
+      ::GetWindowRect(form, &r);
+      ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      test::FakeDataObject data({CF_UNICODETEXT, CF_HDROP}, {Card(), "C:\\ignored second.vcf"});
+      data.countReleases = false;
+      struct DropAtOnce : IDropSource {
+        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** o) override {
+          *o = this;
+          return S_OK;
+        }
+        ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+        ULONG STDMETHODCALLTYPE Release() override { return 1; }
+        HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override {
+          return ++looks >= 2 ? DRAGDROP_S_DROP : S_OK;
+        }
+        HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+        int looks = 0;
+      } source;
+      DWORD effect = DROPEFFECT_NONE;
+      dragResult = ::DoDragDrop(&data, &source, DROPEFFECT_COPY, &effect);
+      ::OleUninitialize();
+      d.WaitUntilHidden(form);
+    });
+    EXPECT_EQ(module_.Run(map.Name()), 0);
+    EXPECT_FALSE(driver.NetFired());
+  }
+  ::OleUninitialize();
+  EXPECT_EQ(dragResult, DRAGDROP_S_DROP);
+  ExpectImported(map.Table());
+}
+
+TEST_F(ModuleDllTest, a_card_the_host_names_is_imported_with_the_sound_and_no_user) {
+  WriteTargets(0, 1, 2, 19);
+  HostExchange map(HostTable(HelperLines(Card())));
+  {
+    WindowDriver driver([](WindowDriver&) {});
+    EXPECT_EQ(module_.Run(map.Name()), 0);
+    EXPECT_FALSE(driver.NetFired());
+  }
+  ExpectImported(map.Table());
+}
+
+TEST_F(ModuleDllTest, without_targets_the_window_asks_for_them_and_shows_the_settings_page) {
+  HostExchange map(HostTable(HelperLines()));
+  const std::string before = map.Bytes();
+  std::string message;
+  bool settingsShown = false;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      WindowDriver::PostKey(form, VK_F3);
+      // The framework's own message box, captioned with the program's title.
+      HWND box = d.WaitForWindow("win32_tests", "VcardModuleForm");
+      if (!box) return;
+      HWND text = WindowDriver::FindChild(box, "VcardModuleHtmlLabel",
+                                          "Legen Sie zunächst die Zielfelder fest.");
+      message = text ? WindowDriver::TextOf(text) : std::string();
+      ::PostMessageA(WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
+      d.WaitUntilHidden(box);
+      WindowDriver::Pause(100);
+      const std::vector<HWND> lists = TargetLists(form);
+      settingsShown = !lists.empty() && ::IsWindowVisible(lists.front());
+      WindowDriver::PostKey(form, VK_ESCAPE);
+      d.WaitUntilHidden(form);
+    });
+    EXPECT_EQ(module_.Run(map.Name()), 0);
+    EXPECT_FALSE(driver.NetFired());
+  }
+  EXPECT_EQ(message, "Legen Sie zunächst die Zielfelder fest.");
+  EXPECT_TRUE(settingsShown);
+  EXPECT_EQ(map.Bytes(), before);
+}
+
+TEST_F(ModuleDllTest, a_missing_map_is_reported_in_the_plain_dialog_and_the_call_returns_0) {
+  std::string text;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND box = d.WaitForWindow("win32_tests", "#32770");
+      if (!box) return;
+      text = WindowDriver::TextOf(::GetDlgItem(box, 0xFFFF));  // the box's text
+      ::PostMessageA(::GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+      d.WaitUntilHidden(box);
+    });
+    EXPECT_EQ(module_.Run("vcardmod-no-such-map"), 0);
+    EXPECT_FALSE(driver.NetFired());
+  }
+  EXPECT_EQ(text.rfind("Error opening file mapping object vcardmod-no-such-map", 0), 0u) << text;
+}
+
+}  // namespace
+}  // namespace vc

@@ -1,0 +1,114 @@
+// Not a test: scripts/screenshots.sh runs it to pose the real module's
+// window for the documentation's pictures: both tabs without and with a
+// colour scheme, and the message box that asks for the targets. For each
+// pose it leaves "<name>.ready" (holding the caption of the window to
+// photograph) in the folder named by VC_SCREENSHOT_HANDSHAKE and waits for
+// the script's "<name>.done".
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/win32/host_exchange.h"
+#include "tests/win32/module_files.h"
+#include "tests/win32/window_driver.h"
+
+namespace vc {
+namespace {
+
+using test::WindowDriver;
+
+const char kTargets[] =
+    "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=0\r\nVCard.Plugin.cell.Fieldnumber=1\r\n"
+    "VCard.Plugin.FaxNum.Fieldnumber=2\r\nVCard.Plugin.email.Fieldnumber=19\r\n";
+
+const char kScheme[] =
+    "Form_Color=$00F3E9E1\r\nTPanel_Color=$00E3D2C4\r\nTPanel_BevelOuter=2\r\n"
+    "TFlatButton_Color=$00FFFFFF\r\nTFlatButton_ColorBorder=$00905A32\r\n"
+    "TFlatButton_ColorFocused=$00F7EEE8\r\nTDCCustomChoiceEdit_Color=$00E8FFFF\r\n";
+
+bool Exists(const std::string& path) {
+  return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+class Camera {
+ public:
+  explicit Camera(std::string folder) : folder_(std::move(folder)) {}
+  // Says the pose is ready and waits until its picture was taken.
+  bool Pose(const std::string& name, const char* caption) {
+    std::ofstream(folder_ + name + ".ready") << caption;
+    for (int waited = 0; waited < 30000; waited += 50) {
+      if (Exists(folder_ + name + ".done")) return true;
+      ::Sleep(50);
+    }
+    ok_ = false;
+    return false;
+  }
+  bool AllTaken() const { return ok_; }
+
+ private:
+  std::string folder_;
+  bool ok_ = true;
+};
+
+void WriteFile(const std::string& path, const char* text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// One module run: both tabs, posed under the given prefix.
+void PoseBothTabs(const test::LoadedModule& module, Camera& camera, const std::string& prefix) {
+  test::HostExchange map(test::HostTable(test::HelperLines()));
+  WindowDriver driver([&](WindowDriver& d) {
+    HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+    if (!form) return;
+    WindowDriver::Pause(400);
+    camera.Pose(prefix + "tab1", "Vcard");
+    WindowDriver::PostKey(WindowDriver::FindChild(form, "SysTabControl32"), VK_RIGHT);
+    WindowDriver::Pause(400);
+    camera.Pose(prefix + "tab2", "Vcard");
+    WindowDriver::PostKey(form, VK_ESCAPE);
+    d.WaitUntilHidden(form);
+  }, 70000);
+  module.Run(map.Name());
+}
+
+TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
+  char folder[MAX_PATH] = {};
+  ASSERT_GT(::GetEnvironmentVariableA("VC_SCREENSHOT_HANDSHAKE", folder, MAX_PATH), 0u);
+  Camera camera(std::string(folder) + "\\");
+  const std::string ini = test::TestProgramFolder() + "UserMode.INI";
+  const std::string scheme = test::TestProgramFolder() + "win32_tests.exe.SKM";
+  test::LoadedModule module;
+  ASSERT_TRUE(module.Loaded());
+
+  WriteFile(ini, kTargets);
+  PoseBothTabs(module, camera, "vcard_");
+  WriteFile(scheme, kScheme);
+  PoseBothTabs(module, camera, "vcard_scheme_");
+  ::DeleteFileA(scheme.c_str());
+
+  // Without targets, "Übernehmen" asks for them first.
+  ::DeleteFileA(ini.c_str());
+  test::HostExchange map(test::HostTable(test::HelperLines()));
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      WindowDriver::PostKey(form, VK_F3);
+      HWND box = d.WaitForWindow("win32_tests", "VcardModuleForm");
+      if (!box) return;
+      WindowDriver::Pause(400);
+      camera.Pose("message_box", "win32_tests");
+      ::PostMessageA(WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
+      d.WaitUntilHidden(box);
+      WindowDriver::PostKey(form, VK_ESCAPE);
+      d.WaitUntilHidden(form);
+    }, 70000);
+    module.Run(map.Name());
+  }
+  ::DeleteFileA(ini.c_str());
+  EXPECT_TRUE(camera.AllTaken());
+}
+
+}  // namespace
+}  // namespace vc

@@ -1,0 +1,27 @@
+// Sound from memory: the module's chime plays, a second sound replaces the
+// first, and the copy is freed when the library lets go.
+#include "shell/win32/sound.h"
+
+#include <gtest/gtest.h>
+
+#include "module/forms/wave.h"
+
+namespace vc::win {
+namespace {
+
+TEST(sound, a_sound_plays_from_a_copy_that_outlives_the_callers_bytes) {
+  {
+    std::string chime = MakeImportSound();
+    ASSERT_EQ(chime.size(), 29444u);
+    PlayWaveFromMemory(chime);
+    chime.assign(chime.size(), '\0');  // the caller's bytes may change or go at once
+  }
+  PlayWaveFromMemory(MakeImportSound());
+  PlayWaveFromMemory(std::string());  // nothing to play stops the sound
+  StopWaveAndRelease();
+  StopWaveAndRelease();
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace vc::win
