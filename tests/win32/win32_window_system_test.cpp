@@ -180,12 +180,14 @@ TEST_F(Win32WindowSystemTest, presses_and_the_cursor_over_a_label_go_to_the_labe
     EXPECT_FALSE(driver.NetFired());
   }
   EXPECT_EQ(form->Label->presses, (std::vector<std::pair<int, int>>{{12, 7}}));
-  EXPECT_EQ(form->Label->cursorQuestions, 1);
+  // The real pointer may pass over the label too.
+  EXPECT_GE(form->Label->cursorQuestions, 1);
 
   windows.SetScreenCursor(ui::crHourGlass);  // a screen cursor wins over the label's
+  const int asked = form->Label->cursorQuestions;
   ::SendMessageA(windows.HandleOf(*form->Label), WM_SETCURSOR,
                  WPARAM(windows.HandleOf(*form->Label)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-  EXPECT_EQ(form->Label->cursorQuestions, 1);
+  EXPECT_EQ(form->Label->cursorQuestions, asked);
   windows.SetScreenCursor(ui::crDefault);
 }
 
