@@ -32,7 +32,7 @@ ProbeForm::ProbeForm(ui::Component* owner, const std::string& caption)
   Pages->SetBounds(0, 0, 240, 140);
   First = new ui::TabSheet(this, "First", *Pages);
   First->SetCaption("Erste Seite");
-  Label = new ui::HtmlLabel(this, "Label");
+  Label = new RecordingLabel(this, "Label");
   Label->SetParent(First);
   Label->SetBounds(40, 8, 180, 60);
   Label->SetHTMLText("<B>Größe:</B><BR>Diese Zeile ist lang genug, um umbrochen zu werden.");

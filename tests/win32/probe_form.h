@@ -3,6 +3,7 @@
 // it records what reaches it (keys, messages, picks, clicks, close queries).
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/combo_box.h"
@@ -18,6 +19,19 @@ namespace vc::test {
 // A message number the probe answers by ending its modal loop with mrOk.
 constexpr unsigned kEndProbeMessage = 0x0400 + 77;
 
+// A label that records the mouse presses and cursor questions it gets.
+class RecordingLabel : public ui::HtmlLabel {
+ public:
+  using HtmlLabel::HtmlLabel;
+  void MouseDown(int x, int y) override { presses.push_back({x, y}); }
+  int CursorAt(int, int) const override {
+    ++cursorQuestions;
+    return ui::crHandPoint;
+  }
+  std::vector<std::pair<int, int>> presses;
+  mutable int cursorQuestions = 0;
+};
+
 class ProbeForm : public ui::Form {
  public:
   ProbeForm(ui::Component* owner, const std::string& caption);
@@ -32,7 +46,7 @@ class ProbeForm : public ui::Form {
   ui::FlatButton* Back;     // "Zurück": counts its clicks
   ui::PageControl* Pages;
   ui::TabSheet* First;
-  ui::HtmlLabel* Label;
+  RecordingLabel* Label;
   ui::Image* Picture;
   ui::TabSheet* Second;
   ui::ComboBox* Targets;

@@ -163,6 +163,34 @@ TEST_F(Win32WindowSystemTest, a_picked_item_reaches_the_model_and_tabs_switch_pa
   EXPECT_TRUE(secondShownAfterTab);
 }
 
+TEST_F(Win32WindowSystemTest, presses_and_the_cursor_over_a_label_go_to_the_label) {
+  auto form = MakeProbe("Prüfung Maus");
+  {
+    WindowDriver driver([](WindowDriver& d) {
+      HWND shown = d.WaitForWindow("Prüfung Maus");
+      if (!shown) return;
+      HWND label = WindowDriver::FindChild(shown, "VcardModuleHtmlLabel");
+      ::PostMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 7));
+      ::PostMessageA(label, WM_LBUTTONUP, 0, MAKELPARAM(12, 7));
+      ::SendMessageA(label, WM_SETCURSOR, WPARAM(label), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+      ::PostMessageA(shown, test::kEndProbeMessage, 0, 0);
+      d.WaitUntilHidden(shown);
+    });
+    form->ShowModal();
+    EXPECT_FALSE(driver.NetFired());
+  }
+  EXPECT_EQ(form->Label->presses, (std::vector<std::pair<int, int>>{{12, 7}}));
+  // The real pointer may pass over the label too.
+  EXPECT_GE(form->Label->cursorQuestions, 1);
+
+  windows.SetScreenCursor(ui::crHourGlass);  // a screen cursor wins over the label's
+  const int asked = form->Label->cursorQuestions;
+  ::SendMessageA(windows.HandleOf(*form->Label), WM_SETCURSOR,
+                 WPARAM(windows.HandleOf(*form->Label)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(form->Label->cursorQuestions, asked);
+  windows.SetScreenCursor(ui::crDefault);
+}
+
 TEST_F(Win32WindowSystemTest, windows_follow_model_changes) {
   auto form = MakeProbe("Prüfung Modell");
   HWND list = windows.HandleOf(*form->Targets);
