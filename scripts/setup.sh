@@ -10,7 +10,7 @@ need_pkgs=(
   cmake ninja-build g++ clang pkg-config libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev zlib1g-dev
   g++-mingw-w64-i686 libz-mingw-w64-dev
-  g++-mingw-w64-x86-64 wine wine32:i386 wine64 xvfb xauth x11-apps imagemagick xdotool
+  g++-mingw-w64-x86-64 wine wine32:i386 wine64 fonts-wine xvfb xauth x11-apps imagemagick xdotool
   locales
 )
 

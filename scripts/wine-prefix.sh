@@ -10,4 +10,12 @@ rm -rf "$WINEPREFIX"
 "$VC_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
 "$VC_WINE" reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d '' /f >/dev/null 2>&1 </dev/null
 wineserver -w
+# The windows are drawn in Tahoma and MS Sans Serif, the caption buttons in
+# Marlett: Wine ships them in its fonts package but this prefix does not see
+# that folder, so they are copied into the prefix's Fonts folder.
+if [ -d /usr/share/wine/fonts ]; then
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp -n /usr/share/wine/fonts/tahoma*.ttf /usr/share/wine/fonts/marlett.ttf \
+    /usr/share/wine/fonts/sserif*.fon "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+fi
 touch "$stamp"

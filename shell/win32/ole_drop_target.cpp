@@ -48,7 +48,10 @@ HRESULT STDMETHODCALLTYPE OleDropTarget::DragOver(DWORD, POINTL, DWORD* effect) 
   return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE OleDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD*) {
+HRESULT STDMETHODCALLTYPE OleDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+  // The card was copied, never moved: a source that honours a move effect
+  // would otherwise delete the user's card file after the drop.
+  if (effect) *effect = DROPEFFECT_COPY;
   if (!data) return S_OK;
   // The system's call must come back with a result, whatever the drop did.
   try {
