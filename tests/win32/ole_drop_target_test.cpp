@@ -59,7 +59,7 @@ TEST_F(OleDropTargetTest, any_drag_shows_copy_and_a_drop_hands_over_the_files) {
   EXPECT_EQ(target.Drop(nullptr, 0, POINTL{}, &effect), S_OK);
   EXPECT_EQ(recorder.drops, 0);
   EXPECT_EQ(target.Drop(&data, 0, POINTL{}, &effect), S_OK);
-  EXPECT_EQ(effect, DWORD(DROPEFFECT_MOVE | DROPEFFECT_COPY)) << "the effect stays as passed";
+  EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY)) << "a copy, so no source deletes the card";
   EXPECT_EQ(recorder.drops, 1);
   EXPECT_EQ(recorder.formats, (std::vector<std::uint32_t>{CF_TEXT, CF_UNICODETEXT, CF_HDROP}));
   ASSERT_EQ(recorder.files.size(), 3u);
