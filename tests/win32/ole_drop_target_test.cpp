@@ -136,8 +136,8 @@ TEST_F(OleDropTargetTest, a_real_drag_from_another_thread_reaches_the_form_windo
     EXPECT_FALSE(driver.NetFired());
   }
   EXPECT_EQ(dragResult, DRAGDROP_S_DROP);
-  // The drop leaves the effect as the system passed it: the allowed ones.
-  EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY | DROPEFFECT_MOVE));
+  // The source allowed a move but learns of a copy: it keeps its file.
+  EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
   ASSERT_EQ(recorder.drops, 1);
   EXPECT_EQ(recorder.files, std::vector<std::string>{"C:\\Karten\\Möller.vcf"});
 
