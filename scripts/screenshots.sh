@@ -5,13 +5,14 @@
 # photographs the window. Writes into docs/screenshots/ both tabs without
 # and with a colour scheme (vcard_tab1.png, vcard_tab2.png,
 # vcard_scheme_tab1.png, vcard_scheme_tab2.png) and the message box that
-# asks for the targets (message_box.png). Every wait has a time limit, so
+# asks for the targets (message_box.png), a message with its help unfolded
+# (message_box_help.png) and a question (question_box.png). Every wait has a time limit, so
 # the script cannot hang.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # The poses, in the order the test program shows them.
-poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box"
+poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box message_box_help question_box"
 
 if [ "${1:-}" = --inside ]; then
   # Inside the virtual display: $2 test program, $3 handshake folder, $4 output folder.

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "core/services/message_box.h"
+#include "core/ui/window_system.h"
+#include "shell/win32/win32_window_system.h"
 #include "tests/win32/host_exchange.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/window_driver.h"
@@ -22,10 +25,12 @@ const char kTargets[] =
     "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=0\r\nVCard.Plugin.cell.Fieldnumber=1\r\n"
     "VCard.Plugin.FaxNum.Fieldnumber=2\r\nVCard.Plugin.email.Fieldnumber=19\r\n";
 
+// Every flat button yellow but "Übernehmen", which its own key makes red;
+// the bottom panel blue and raised, the target lists light green.
 const char kScheme[] =
-    "Form_Color=$00F3E9E1\r\nTPanel_Color=$00E3D2C4\r\nTPanel_BevelOuter=2\r\n"
-    "TFlatButton_Color=$00FFFFFF\r\nTFlatButton_ColorBorder=$00905A32\r\n"
-    "TFlatButton_ColorFocused=$00F7EEE8\r\nTDCCustomChoiceEdit_Color=$00E8FFFF\r\n";
+    "Form_Color=$00F3E9E1\r\nTPanel_Color=$00E0B080\r\nTPanel_BevelOuter=2\r\n"
+    "TFlatButton_Color=clYellow\r\nFFunction1.fca|Color=$000000FF\r\n"
+    "TFlatButton_ColorBorder=$00905A32\r\nTDCCustomChoiceEdit_Color=$00C0FFC0\r\n";
 
 bool Exists(const std::string& path) {
   return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -107,6 +112,34 @@ TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
     module.Run(map.Name());
   }
   ::DeleteFileA(ini.c_str());
+
+  // The framework's box on its own: a message with its help unfolded, and a
+  // question.
+  {
+    win::Win32WindowSystem windows;
+    ui::ScopedWindowSystem current(windows);
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND box = d.WaitForWindow("Hinweis");
+      if (!box) return;
+      WindowDriver::Pause(300);
+      ::PostMessageA(WindowDriver::FindChild(box, "BUTTON", "Hilfe"), BM_CLICK, 0, 0);
+      WindowDriver::Pause(400);
+      camera.Pose("message_box_help", "Hinweis");
+      ::PostMessageA(WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
+      d.WaitUntilHidden(box);
+      HWND question = d.WaitForWindow("Frage");
+      if (!question) return;
+      WindowDriver::Pause(400);
+      camera.Pose("question_box", "Frage");
+      ::PostMessageA(WindowDriver::FindChild(question, "BUTTON", "Nein"), BM_CLICK, 0, 0);
+      d.WaitUntilHidden(question);
+    }, 70000);
+    ShowMessageBox(PossibleErrorHeader() + "Die Vcard-Datei kann nicht gelesen werden.",
+                   "Prüfen Sie, ob die Datei noch an ihrem Ort liegt<BR>und ob Sie sie lesen dürfen.",
+                   "Hinweis");
+    ShowQuestionBox("<B>Verknüpfung ungültig oder nicht vorhanden.</B><BR>"
+                    "Soll die Datei mit notepad geöffnet werden?", "", "Frage");
+  }
   EXPECT_TRUE(camera.AllTaken());
 }
 
