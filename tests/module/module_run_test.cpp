@@ -12,6 +12,7 @@
 #include "core/host/map_stream.h"
 #include "core/ui/headless_window_system.h"
 #include "module/forms/calc_basis_form.h"
+#include "tests/support/host_map.h"
 #include "tests/support/temp_host.h"
 
 namespace vc {
@@ -33,19 +34,10 @@ class ModuleRunTest : public ::testing::Test {
                                     "\r\nVCard.Plugin.email.Fieldnumber=" + std::to_string(email) +
                                     "\r\n\r\n");
   }
-  void HostWrites(const ExchangeTable& table) {
-    const std::string text = SaveExchangeTable(table);
-    ASSERT_LE(text.size(), std::size_t(kExchangeMapSize));
-    map_ = std::make_unique<HostMapping>(test::UniqueMapName("run"), kExchangeMapSize);
-    std::memcpy(map_->Data(), text.data(), text.size());
-  }
-  int Run() { return RunCalcModule(map_->Name().c_str()); }
-  std::string MapBytes() const { return std::string(map_->Data(), map_->Size()); }
-  ExchangeTable MapTable() const {
-    ExchangeTable table;
-    LoadExchangeTable(table, map_->Data(), map_->Size());
-    return table;
-  }
+  void HostWrites(const ExchangeTable& table) { map_.Write(table); }
+  int Run() { return RunCalcModule(map_.Name().c_str()); }
+  std::string MapBytes() const { return map_.Bytes(); }
+  ExchangeTable MapTable() const { return map_.Table(); }
   std::vector<std::string> HelperLines(int count, int line1, const std::string& line45 = "") {
     std::vector<std::string> lines(static_cast<std::size_t>(count));
     if (count > 1) lines[1] = std::to_string(line1);
@@ -69,7 +61,7 @@ class ModuleRunTest : public ::testing::Test {
   test::TempHost host_;
   ui::HeadlessWindowSystem windows_;
   ui::ScopedWindowSystem scope_{windows_};
-  std::unique_ptr<HostMapping> map_;
+  test::HostMap map_;
 };
 
 TEST_F(ModuleRunTest, a_host_named_card_is_imported_committed_and_the_window_closes) {
