@@ -5,13 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
-if [ "$VC_WINE_ARCH" = win32 ]; then
-  bin=build/windows/bin
-else
-  echo "note: this machine runs no 32-bit code; the demo runs the 64-bit build of the module under wine64"
-  make --no-print-directory windows64 >/dev/null
-  bin=build/windows64/bin
-fi
+bin="$(vc_runnable_windows_tree 2>/dev/null)/bin" || exit 1
+[ "$VC_WINE_ARCH" = win32 ] || echo "note: this machine runs no 32-bit code; the demo runs the 64-bit build of the module under wine64"
 scripts/wine-prefix.sh
 # The four target lines (telephone, mobile, fax, e-mail) live in UserMode.INI
 # beside the host program: Links 1, Links 2, Links 3, Rechts 1.

@@ -7,13 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
 status=0
 scripts/check-dll.sh build/windows/bin/vcardmod.dll || status=1
-if [ "$VC_WINE_ARCH" = win32 ]; then
-  tree=build/windows
-else
-  echo "note: this machine runs no 32-bit code; the Windows tests run the 64-bit build under wine64"
-  make --no-print-directory windows64 || exit 1
-  tree=build/windows64
-fi
+tree=$(vc_runnable_windows_tree) || exit 1
 scripts/wine-prefix.sh
 scripts/with-display.sh bash -c "cd $tree && ctest --output-on-failure" || status=1
 exit $status

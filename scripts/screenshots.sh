@@ -46,13 +46,7 @@ if [ "${1:-}" = --inside ]; then
 fi
 
 source scripts/wine-env.sh
-if [ "$VC_WINE_ARCH" = win32 ]; then
-  tree=build/windows
-else
-  echo "note: this machine runs no 32-bit code; the pictures come from the 64-bit build under wine64"
-  make --no-print-directory windows64 || exit 1
-  tree=build/windows64
-fi
+tree=$(vc_runnable_windows_tree) || exit 1
 scripts/wine-prefix.sh
 out="$PWD/docs/screenshots"
 mkdir -p "$out"
