@@ -150,9 +150,9 @@ void TFFunction1::StartModule() {
   // Whatever goes wrong here is dropped: the window then waits for the user.
   try {
     if (!MapKM().Locate("Helper")) return;
-    std::string text = MapKM().ValueA();
-    text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
-    AddressLines = SplitLines(text);
+    // The text ends at its first NUL, as a string list reads it.
+    const std::string value = MapKM().ValueA();
+    AddressLines = SplitLines(value.substr(0, value.find('\0')));
     if (AddressLines.empty()) {
       PostMessage(ui::WM_CLOSE_);
       return;
