@@ -19,7 +19,7 @@ constexpr int kHelpPanelHeight = 23;
 constexpr int kGapAboveButtons = 2;
 constexpr int kHelpPanelExtra = 5;
 
-ui::Font Tahoma8() { return ui::Font{"Tahoma", -11, ui::clBlack, false}; }
+TFont Tahoma8() { return TFont{"Tahoma", -11, clBlack, {}}; }
 
 // 70 % of the primary monitor's height, rounded half to even as the GUI
 // library rounds.
@@ -64,7 +64,7 @@ ui::Image* Picture(ui::Form* form, ui::Panel* parent, const char* name, const ch
 TFSB_BOX::TFSB_BOX(Component* owner) : Form(owner, "TFSB_BOX", "FSB_BOX") {
   AddAncestor("TFSB_BOX");
   SetBorderStyle(ui::BorderStyle::Dialog);
-  SetColor(ui::clWhite);
+  SetColor(clWhite);
   SetFont(Tahoma8());
   SetFormStyleStayOnTop(true);
   SetKeyPreview(true);
@@ -125,13 +125,13 @@ void TFSB_BOX::FormCreate() {
   MessageLabel = makeLabel(this, "MessageLabel");
   HelpLabel = makeLabel(FP_help, "HelpLabel");
 
-  Pmsg->SetColor(ui::clBtnFace);
-  Pquestion->SetColor(ui::clBtnFace);
+  Pmsg->SetColor(clBtnFace);
+  Pquestion->SetColor(clBtnFace);
   SetMaxHeight(MaxBoxHeight());
 }
 
 void TFSB_BOX::FormShow() {
-  SetColor(ui::clWhite);
+  SetColor(clWhite);
   MessageLabel->SetBounds(0, 0, ClientWidth(), MessageLabel->Height());
   MessageLabel->Paint();
   ui::Panel* buttons = VisibleButtonPanel();
@@ -263,7 +263,7 @@ void TFSB_BOX::LinkOpened() {
 
 ui::Owned<TFSB_BOX> CreateMessageBoxForm() {
   ui::Owned<TFSB_BOX> box = ui::Form::Create<TFSB_BOX>(nullptr);
-  box->SetColor(ui::clWhite);
+  box->SetColor(clWhite);
   FitFormToMonitor(*box, false);
   return box;
 }

@@ -201,8 +201,8 @@ bool HeadlessWindowSystem::ActiveFormBounds(Rect& bounds) {
   return true;
 }
 
-int HeadlessWindowSystem::TextWidth(const Font& font, const std::string& text) {
-  return int(text.size()) * (font.bold ? 7 : 6);
+int HeadlessWindowSystem::TextWidth(const TFont& font, const std::string& text) {
+  return int(text.size()) * (font.Bold() ? 7 : 6);
 }
 
 int HeadlessWindowSystem::ShellExecute(const std::string& verb, const std::string& target) {

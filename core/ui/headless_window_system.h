@@ -87,8 +87,8 @@ class HeadlessWindowSystem : public WindowSystem {
   std::vector<MonitorInfo> Monitors() override { return monitors_; }
   bool ActiveFormBounds(Rect& bounds) override;
   // Every character is 6 pixels wide (7 in bold), a line 13 pixels high.
-  int TextWidth(const Font& font, const std::string& text) override;
-  int TextHeight(const Font&) override { return 13; }
+  int TextWidth(const TFont& font, const std::string& text) override;
+  int TextHeight(const TFont&) override { return 13; }
   // Logs "shell: VERB TARGET" and answers with ShellAnswer.
   int ShellExecute(const std::string& verb, const std::string& target) override;
 

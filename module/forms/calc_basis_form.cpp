@@ -37,7 +37,7 @@ TFCalcBasisClass::TFCalcBasisClass(Component* owner, std::string className, std:
   AddAncestor("TFCalcBasisClass");
   SetCaption("FCalcBasisClass");
   SetBounds(0, 0, 372, 109);
-  SetColor(ui::clBtnFace);
+  SetColor(clBtnFace);
 }
 
 TFCalcBasisClass::~TFCalcBasisClass() = default;

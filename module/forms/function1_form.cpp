@@ -16,7 +16,7 @@ constexpr int kTargetCount = 20;
 
 bool IsTarget(int index) { return index >= 0 && index < kTargetCount; }
 
-ui::Font Tahoma() { return ui::Font{"Tahoma", -11, ui::clBlack, false}; }
+TFont Tahoma() { return TFont{"Tahoma", -11, clBlack, {}}; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ TFFunction1::TFFunction1(Component* owner)
   SetPosition(ui::Position::ScreenCenter);
   SetBounds(0, 0, 207, 166);
   SetKeyPreview(true);
-  SetFont(ui::Font{"MS Sans Serif", -11, ui::clBlack, false});
+  SetFont(TFont{"MS Sans Serif", -11, clBlack, {}});
 
   Panel1 = new ui::Panel(this, "Panel1");
   Panel1->SetParent(this);
@@ -56,7 +56,7 @@ TFFunction1::TFFunction1(Component* owner)
   PageControl1->SetParent(this);
   PageControl1->SetAlign(ui::Align::Client);
   PageControl1->SetBounds(0, 0, 207, 128);
-  PageControl1->SetFont(ui::Font{"Tahoma", -11, ui::clGrayText, false});
+  PageControl1->SetFont(TFont{"Tahoma", -11, clGrayText, {}});
 
   TabSheet1 = new ui::TabSheet(this, "TabSheet1", *PageControl1);
   TabSheet1->SetCaption("Einfügen als neue Adresse");

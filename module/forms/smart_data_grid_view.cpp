@@ -14,7 +14,7 @@ TFSmartDataGridView::TFSmartDataGridView(Component* owner)
   gridHolder_ = new TDataGridHolder(this, "DataGridOrder");
   gridHolder_->SetParent(this);
   gridHolder_->SetAlign(ui::Align::Client);
-  gridHolder_->SetColor(ui::clWhite);
+  gridHolder_->SetColor(clWhite);
   ConfigureOrderLineGrid(gridHolder_->Grid);
 }
 

@@ -120,7 +120,7 @@ RECT ControlWindow::ChildArea() const {
 }
 
 HBRUSH ControlWindow::OnControlColor(HDC dc) {
-  ::SetTextColor(dc, ToColorRef(control_->GetFont().color));
+  ::SetTextColor(dc, ToColorRef(control_->GetFont().Color));
   const COLORREF back = ToColorRef(control_->GetColor());
   ::SetBkColor(dc, back);
   return system_->BrushFor(back);

@@ -4,10 +4,9 @@
 
 namespace vc::win {
 
-COLORREF ToColorRef(ui::Color color) {
-  const auto bits = static_cast<std::uint32_t>(color);
-  if (bits & 0x80000000u) return ::GetSysColor(int(bits & 0xFF));
-  return COLORREF(bits & 0x00FFFFFFu);
+COLORREF ToColorRef(TColor color) {
+  if (color & kSystemColourFlag) return ::GetSysColor(int(color & 0xFF));
+  return COLORREF(color & 0x00FFFFFFu);
 }
 
 MemoryCanvas::MemoryCanvas(int width, int height)

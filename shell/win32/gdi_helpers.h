@@ -4,14 +4,14 @@
 // conversion of the framework's colours.
 #include "shell/win32/win32_api.h"
 
-#include "core/ui/types.h"
+#include "core/graphics/colour.h"
 #include "shell/win32/unique_any.h"
 
 namespace vc::win {
 
 // The framework's colour ($00BBGGRR, or a system colour index above
 // $80000000) as a COLORREF.
-COLORREF ToColorRef(ui::Color color);
+COLORREF ToColorRef(TColor color);
 
 // Selects an object into a DC and puts the previous one back.
 class ScopedSelect {

@@ -81,16 +81,16 @@ class HtmlLabelWindow : public ControlWindow {
 
  private:
   void DrawLayout(HDC dc, const MarkupLayout& layout) {
-    ui::Font normal = label_->GetFont();
-    ui::Font bold = normal;
-    bold.bold = true;
+    TFont normal = label_->GetFont();
+    TFont bold = normal;
+    bold.Style.Include(TFontStyle::fsBold);
     const HFONT fonts[2] = {System().FontFor(normal), System().FontFor(bold)};
     ScopedSelect keep(dc, fonts[0]);
     ::SetBkMode(dc, TRANSPARENT);
     for (const LayoutLine& line : layout.lines) {
       for (const LayoutRun& run : line.runs) {
         ::SelectObject(dc, fonts[run.bold ? 1 : 0]);
-        const COLORREF colour = ToColorRef(run.IsLink() ? kLinkColor : normal.color);
+        const COLORREF colour = ToColorRef(run.IsLink() ? kLinkColor : normal.Color);
         ::SetTextColor(dc, colour);
         ::TextOutA(dc, run.left, run.top, run.text.c_str(), int(run.text.size()));
         if (run.IsLink()) {

@@ -11,7 +11,7 @@ namespace {
 class markup_layout : public ::testing::Test {
  protected:
   MarkupLayout Lay(const std::string& markup, int width) {
-    return LayoutMarkup(ParseMarkup(markup), ui::Font{}, width, measurer_);
+    return LayoutMarkup(ParseMarkup(markup), TFont{}, width, measurer_);
   }
   static std::vector<std::string> LineTexts(const MarkupLayout& layout) {
     std::vector<std::string> texts;

@@ -170,9 +170,9 @@ TEST_F(message_box_form, is_built_white_with_button_face_panels_whatever_the_sch
       Folder() + "\\Host.exe.SKM", "Form_Color=clYellow\r\nTFlatPanel_Color=clRed\r\n"));
   auto box = CreateMessageBoxForm();
   EXPECT_EQ(box->Name(), "FSB_BOX");
-  EXPECT_EQ(box->GetColor(), ui::clWhite);
-  EXPECT_EQ(box->Pmsg->GetColor(), ui::clBtnFace);
-  EXPECT_EQ(box->Pquestion->GetColor(), ui::clBtnFace);
+  EXPECT_EQ(box->GetColor(), clWhite);
+  EXPECT_EQ(box->Pmsg->GetColor(), clBtnFace);
+  EXPECT_EQ(box->Pquestion->GetColor(), clBtnFace);
   EXPECT_EQ(box->FP_help->GetColor(), 0x0000FF);  // the scheme reaches it
   EXPECT_EQ(box->HelpContext(), 1);
   EXPECT_TRUE(box->KeyPreview());
@@ -190,7 +190,7 @@ TEST_F(message_box_form, is_built_white_with_button_face_panels_whatever_the_sch
   EXPECT_EQ(box->MessageLabel->GetAlign(), ui::Align::Top);
 
   box->Execute(false, "x", "", "");
-  EXPECT_EQ(box->GetColor(), ui::clWhite);
+  EXPECT_EQ(box->GetColor(), clWhite);
 }
 
 TEST_F(message_box_form, appears_centred_on_the_monitor_of_the_active_window) {

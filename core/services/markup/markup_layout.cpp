@@ -26,7 +26,7 @@ struct Part {
 
 class LineBuilder {
  public:
-  LineBuilder(const ui::Font& font, int maxWidth, TextMeasurer& measurer)
+  LineBuilder(const TFont& font, int maxWidth, TextMeasurer& measurer)
       : font_(font), maxWidth_(maxWidth), measurer_(measurer) {
     charWidths_.fill(-1);
   }
@@ -64,9 +64,9 @@ class LineBuilder {
   }
 
  private:
-  ui::Font FontOf(bool bold) const {
-    ui::Font font = font_;
-    font.bold = font_.bold || bold;
+  TFont FontOf(bool bold) const {
+    TFont font = font_;
+    if (bold) font.Style.Include(TFontStyle::fsBold);
     return font;
   }
   int Width(const Part& part) { return Measured(measurer_.TextWidth(FontOf(part.bold), part.text)); }
@@ -129,7 +129,7 @@ class LineBuilder {
       run.left = Clamp(x_);
       run.width = width;
       run.text = part.text;
-      run.bold = font_.bold || part.bold;
+      run.bold = font_.Bold() || part.bold;
       run.link = part.link;
       runs_.push_back(std::move(run));
     }
@@ -161,7 +161,7 @@ class LineBuilder {
     lineHasWord_ = false;
   }
 
-  const ui::Font font_;
+  const TFont font_;
   const int maxWidth_;
   TextMeasurer& measurer_;  // not owned
   std::array<int, 512> charWidths_;
@@ -196,7 +196,7 @@ void MarkupLayout::Offset(int dx, int dy) {
   }
 }
 
-MarkupLayout LayoutMarkup(const MarkupDocument& document, const ui::Font& font, int maxWidth,
+MarkupLayout LayoutMarkup(const MarkupDocument& document, const TFont& font, int maxWidth,
                           TextMeasurer& measurer) {
   LineBuilder builder(font, maxWidth, measurer);
   for (const MarkupPiece& piece : document.pieces) builder.Add(piece);

@@ -18,12 +18,12 @@
 
 #include "core/services/markup/markup_parser.h"
 #include "core/services/markup/text_measurer.h"
-#include "core/ui/types.h"
+#include "core/graphics/font.h"
 
 namespace vc {
 
 // The colour of link text: blue ($00BBGGRR).
-constexpr ui::Color kLinkColor = 0xFF0000;
+constexpr TColor kLinkColor = 0xFF0000;
 // maxWidth for a layout that never wraps (only "<BR>" breaks lines).
 constexpr int kNoWrap = -1;
 
@@ -55,7 +55,7 @@ struct MarkupLayout {
 // Lays the document out in the font, wrapped to maxWidth pixels (kNoWrap:
 // not wrapped). Never throws for any document; measuring calls are linear
 // in the text.
-MarkupLayout LayoutMarkup(const MarkupDocument& document, const ui::Font& font, int maxWidth,
+MarkupLayout LayoutMarkup(const MarkupDocument& document, const TFont& font, int maxWidth,
                           TextMeasurer& measurer);
 
 }  // namespace vc

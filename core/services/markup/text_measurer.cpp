@@ -4,10 +4,10 @@
 
 namespace vc {
 
-int WindowSystemMeasurer::TextWidth(const ui::Font& font, const std::string& text) {
+int WindowSystemMeasurer::TextWidth(const TFont& font, const std::string& text) {
   return system_.TextWidth(font, text);
 }
 
-int WindowSystemMeasurer::TextHeight(const ui::Font& font) { return system_.TextHeight(font); }
+int WindowSystemMeasurer::TextHeight(const TFont& font) { return system_.TextHeight(font); }
 
 }  // namespace vc
