@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/services/markup/markup_layout.h"
+#include "core/ui/markup/markup_layout.h"
 #include "core/theme/colour_scheme.h"
 #include "core/theme/scheme_walk.h"
 #include "core/ui/flat_button.h"

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/services/markup/markup_layout.h"
-#include "core/services/markup/markup_parser.h"
-#include "core/services/sb_html_label.h"
+#include "core/ui/markup/markup_layout.h"
+#include "core/ui/markup/markup_parser.h"
+#include "core/ui/sb_html_label.h"
 
 namespace {
 

@@ -70,6 +70,8 @@ TFSB_BOX::TFSB_BOX(Component* owner) : Form(owner, "TFSB_BOX", "FSB_BOX") {
   SetKeyPreview(true);
   SetPosition(ui::Position::ScreenCenter);
   SetBounds(0, 0, kDesignWidth, kDesignHeight);
+  // A person who does nothing more answers the box.
+  SetIdleEnd(ui::IdleEnd::Answer);
 
   Pquestion = ButtonPanel(this, "Pquestion");
   Image2 = Picture(this, Pquestion, "Image2", "PICTURE_QUESTION");

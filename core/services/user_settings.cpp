@@ -3,7 +3,7 @@
 #include "core/base/strings.h"
 #include "core/platform/platform.h"
 #include "core/services/ini_file.h"
-#include "core/services/paths.h"
+#include "core/platform/paths.h"
 
 namespace vc {
 

@@ -14,6 +14,10 @@ namespace vc::ui {
 
 enum class BorderStyle { None, Single, Sizeable, Dialog };
 enum class Position { Designed, ScreenCenter };
+// How a person who does nothing more ends a form that is left idle (the
+// headless window system plays that person): by its close box, or, for a
+// form that asks something (a message box), by the answer its policy gives.
+enum class IdleEnd { CloseBox, Answer };
 
 class Form : public Control {
  public:
@@ -63,6 +67,8 @@ class Form : public Control {
   void SetPosition(Position position) { position_ = position; }
   bool FormStyleStayOnTop() const { return stayOnTop_; }
   void SetFormStyleStayOnTop(bool on) { stayOnTop_ = on; }
+  IdleEnd GetIdleEnd() const { return idleEnd_; }
+  void SetIdleEnd(IdleEnd end) { idleEnd_ = end; }
   int MaxHeight() const { return maxHeight_; }
   void SetMaxHeight(int height) { maxHeight_ = height; }
   // Client size; the window system adds the frame.
@@ -97,6 +103,7 @@ class Form : public Control {
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   Position position_ = Position::Designed;
   bool stayOnTop_ = false;
+  IdleEnd idleEnd_ = IdleEnd::CloseBox;
   int maxHeight_ = 0;
 };
 

@@ -122,8 +122,8 @@ int HeadlessWindowSystem::ShowModal(Form& form) {
       continue;
     }
     // Nobody is left to act: the user closes the window, or answers a
-    // message box as the policy says.
-    if (form.InheritsFrom("TFSB_BOX")) {
+    // form that asks as the policy says.
+    if (form.GetIdleEnd() == IdleEnd::Answer) {
       static const char* const kAnswers[] = {"close ", "yes ", "no "};
       Record(std::string("idle-answer: ") + kAnswers[int(IdleAnswer)] + form.Name());
       if (IdleAnswer == BoxAnswer::Close) form.Close();

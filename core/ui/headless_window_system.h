@@ -49,11 +49,11 @@ class HeadlessWindowSystem : public WindowSystem {
   // (message boxes, TEXT as the box shows it), "plain:
   // TEXT" (plain dialogs), "dialog: INITIALDIR", "sound: N bytes", "beep",
   // "front: NAME", "idle-close: NAME", "idle-answer: close|yes|no NAME"
-  // (a message box left idle),
+  // (a form that asks, left idle),
   // "drop-target: NAME", "drop-revoked: NAME", "shell: VERB TARGET",
   // "error: TEXT" (a script step that did not fit).
   // A message box is a modal form like any other: script steps go to it
-  // while it is open (ClickOn("FB_BREAK2"), Press(VK_ESCAPE_), ...).
+  // while it is open (ClickOn with a button's name, Press(VK_ESCAPE_), ...).
   const std::vector<std::string>& Log() const { return log_; }
   std::vector<std::string> LogLines(const std::string& prefix) const;
   // Every screen cursor set, in order.
@@ -100,10 +100,10 @@ class HeadlessWindowSystem : public WindowSystem {
     hasActiveBounds_ = present;
   }
   int ShellAnswer = 0;
-  // How a message box (class TFSB_BOX) that is left idle ends: closed as
-  // by its close box (the default), or answered "Ja" (OK) or "Nein"
-  // (cancel), as a person following a policy would. Logged as
-  // "idle-answer: ...", never as "idle-close: ...".
+  // How a form that asks (IdleEnd::Answer, such as a message box) ends
+  // when it is left idle: closed as by its close box (the default), or
+  // answered yes (OK) or no (cancel), as a person following a policy
+  // would. Logged as "idle-answer: ...", never as "idle-close: ...".
   enum class BoxAnswer { Close, Yes, No };
   BoxAnswer IdleAnswer = BoxAnswer::Close;
 

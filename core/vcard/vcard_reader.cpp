@@ -2,7 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/platform/platform.h"
-#include "core/services/paths.h"
+#include "core/platform/paths.h"
 #include "core/vcard/vcard_address_record.h"
 #include "core/vcard/vcard_charset.h"
 #include "core/vcard/vcard_file_encoding.h"

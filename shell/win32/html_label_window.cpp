@@ -1,13 +1,13 @@
 // HTML labels: the text laid out by the framework's markup layout
-// (core/services/sb_html_label.h) and drawn run by run; the framework's own
+// (core/ui/sb_html_label.h) and drawn run by run; the framework's own
 // label (TSBHTM) adds its bevels and may size itself to its text as it is
 // painted. Mouse presses and the cursor over the label go to the label,
 // which follows its links. The window's text is the label's plain text, so
 // that a screen reader (or a test) can read it.
 #include <string>
 
-#include "core/services/markup/markup_parser.h"
-#include "core/services/sb_html_label.h"
+#include "core/ui/markup/markup_parser.h"
+#include "core/ui/sb_html_label.h"
 #include "core/ui/form.h"
 #include "core/ui/html_label.h"
 #include "shell/win32/control_kinds.h"

@@ -1,4 +1,4 @@
-#include "core/services/sb_html_label.h"
+#include "core/ui/sb_html_label.h"
 
 #include <gtest/gtest.h>
 

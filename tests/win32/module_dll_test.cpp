@@ -259,6 +259,34 @@ TEST_F(ModuleDllTest, without_targets_the_window_asks_for_them_and_shows_the_set
   EXPECT_EQ(map.Bytes(), before);
 }
 
+// The library registers the colour scheme when it is loaded: the scheme
+// beside the host program colours the window's buttons.
+TEST_F(ModuleDllTest, the_scheme_beside_the_host_program_colours_the_window) {
+  const std::string scheme = test::TestProgramFolder() + "win32_tests.exe.SKM";
+  std::ofstream(scheme, std::ios::binary)
+      << "TFlatButton_Color=$0000FF\r\nTFlatButton_ColorFocused=$0000FF\r\n";
+  HostExchange map(HostTable(HelperLines()));
+  COLORREF face = CLR_INVALID;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      WindowDriver::Pause(300);
+      if (HWND button = WindowDriver::FindChild(form, "BUTTON", "&Übernehmen")) {
+        HDC dc = ::GetDC(button);
+        face = ::GetPixel(dc, 2, 2);
+        ::ReleaseDC(button, dc);
+      }
+      WindowDriver::PostKey(form, VK_ESCAPE);
+      d.WaitUntilHidden(form);
+    });
+    EXPECT_EQ(module_.Run(map.Name()), 0);
+    EXPECT_FALSE(driver.NetFired());
+  }
+  ::DeleteFileA(scheme.c_str());
+  EXPECT_EQ(face, RGB(255, 0, 0));
+}
+
 TEST_F(ModuleDllTest, a_missing_map_is_reported_in_the_plain_dialog_and_the_call_returns_0) {
   std::string text;
   {

@@ -6,6 +6,7 @@
 #include <string>
 #include <stdexcept>
 
+#include "core/theme/color_wrapper.h"
 #include "core/ui/headless_window_system.h"
 #include "module/forms/module_run.h"
 #include "tools/calchost/module_call.h"
@@ -21,6 +22,8 @@ std::string AbsolutePath(const std::string& path) {
 }
 
 int CallModule(const std::string& mapName, const ModuleCallOptions& options) {
+  // What loading the library does on Windows.
+  vc::RegisterColorWrapper();
   vc::ui::HeadlessWindowSystem windows;
   windows.SetApplicationTitle("calchost");
   // A box nobody answers: --answer yes presses "Ja", otherwise it is closed.

@@ -17,8 +17,8 @@
 #include <functional>
 #include <string>
 
-#include "core/services/markup/markup_layout.h"
-#include "core/services/markup/text_measurer.h"
+#include "core/ui/markup/markup_layout.h"
+#include "core/ui/markup/text_measurer.h"
 #include "core/ui/html_label.h"
 
 namespace vc {

@@ -1,4 +1,4 @@
-#include "core/services/markup/text_measurer.h"
+#include "core/ui/markup/text_measurer.h"
 
 #include "core/ui/window_system.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/services/markup/markup_parser.h"
-#include "core/services/markup/text_measurer.h"
+#include "core/ui/markup/markup_parser.h"
+#include "core/ui/markup/text_measurer.h"
 #include "core/graphics/font.h"
 
 namespace vc {

@@ -1,4 +1,4 @@
-#include "core/services/markup/markup_layout.h"
+#include "core/ui/markup/markup_layout.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "core/services/paths.h"
+#include "core/platform/paths.h"
 
 #include "core/base/strings.h"
 #include "core/platform/platform.h"

@@ -1,9 +1,9 @@
-#include "core/services/sb_html_label.h"
+#include "core/ui/sb_html_label.h"
 
 #include <algorithm>
 
 #include "core/base/strings.h"
-#include "core/services/markup/markup_parser.h"
+#include "core/ui/markup/markup_parser.h"
 #include "core/ui/window_system.h"
 
 namespace vc {
