@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/platform/format_settings.h"
+
 namespace vc {
 
 class Platform {
@@ -17,6 +19,9 @@ class Platform {
   virtual std::string HostProgramPath() = 0;
   // The user's decimal separator.
   virtual char DecimalSeparator() = 0;
+  // The user's number, date and time formats; their decimal separator is
+  // DecimalSeparator().
+  virtual TFormatSettings FormatSettings() = 0;
 
   // UTF-16 text to the ANSI code page: characters the code page lacks
   // become their best-fit form or '?'.
@@ -43,18 +48,37 @@ void SetPlatform(Platform* platform);
 // The built-in implementation of this build (Windows or POSIX).
 Platform& DefaultPlatform();
 
-// A platform that forwards to another one but can pin the host program path
-// and the decimal separator: tests and calchost use it.
+// A platform that forwards to another one but can pin the host program path,
+// the decimal separator and the other format settings: tests and calchost
+// use it.
 class OverridingPlatform : public Platform {
  public:
   explicit OverridingPlatform(Platform& inner) : inner_(inner) {}
   void SetHostProgramPath(std::string path) { hostPath_ = std::move(path); }
   void SetDecimalSeparator(char separator) { decimal_ = separator; }
+  // Every format setting at once; a decimal separator set on its own still
+  // wins.
+  void SetFormatSettings(const TFormatSettings& settings) {
+    settings_ = settings;
+    pinnedSettings_ = true;
+  }
 
   std::string HostProgramPath() override {
     return hostPath_.empty() ? inner_.HostProgramPath() : hostPath_;
   }
-  char DecimalSeparator() override { return decimal_ ? decimal_ : inner_.DecimalSeparator(); }
+  char DecimalSeparator() override {
+    if (decimal_) return decimal_;
+    return pinnedSettings_ ? settings_.DecimalSeparator : inner_.DecimalSeparator();
+  }
+  // A pinned decimal separator that equals the thousands separator swaps
+  // the latter for the other mark, so that numbers stay readable.
+  TFormatSettings FormatSettings() override {
+    TFormatSettings settings = pinnedSettings_ ? settings_ : inner_.FormatSettings();
+    settings.DecimalSeparator = DecimalSeparator();
+    if (settings.ThousandSeparator == settings.DecimalSeparator)
+      settings.ThousandSeparator = settings.DecimalSeparator == ',' ? '.' : ',';
+    return settings;
+  }
   std::string WideToAnsi(const std::u16string& t) override { return inner_.WideToAnsi(t); }
   std::u16string AnsiToWide(const std::string& t) override { return inner_.AnsiToWide(t); }
   bool FileExists(const std::string& p) override { return inner_.FileExists(p); }
@@ -72,6 +96,8 @@ class OverridingPlatform : public Platform {
   Platform& inner_;  // not owned
   std::string hostPath_;
   char decimal_ = 0;
+  TFormatSettings settings_;
+  bool pinnedSettings_ = false;
 };
 
 }  // namespace vc

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <fstream>
 
 #include "core/platform/cp1252.h"
 #include "core/platform/platform.h"
+#include "shell/posix/posix_format_settings.h"
 
 namespace vc {
 
@@ -30,14 +30,9 @@ class PosixPlatform : public Platform {
     return n > 0 ? std::string(buffer, std::size_t(n)) : std::string();
   }
 
-  char DecimalSeparator() override {
-    // The user's locale, as Windows would take it from the user's settings.
-    std::setlocale(LC_NUMERIC, "");
-    const char* point = std::localeconv()->decimal_point;
-    char separator = (point && *point) ? *point : '.';
-    std::setlocale(LC_NUMERIC, "C");
-    return separator;
-  }
+  // The user's locale, as Windows would take it from the user's settings.
+  char DecimalSeparator() override { return PosixDecimalSeparator(); }
+  TFormatSettings FormatSettings() override { return PosixFormatSettings(); }
 
   std::string WideToAnsi(const std::u16string& text) override { return UnicodeToCp1252(text); }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/platform/platform.h"
+#include "shell/win32/locale_formats.h"
 #include "shell/win32/unique_any.h"
 
 namespace vc {
@@ -18,13 +19,8 @@ class Win32Platform : public Platform {
     return std::string(buffer, n);
   }
 
-  char DecimalSeparator() override {
-    char buffer[8] = {};
-    if (::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) > 0 &&
-        buffer[0])
-      return buffer[0];
-    return '.';
-  }
+  char DecimalSeparator() override { return win::UserDecimalSeparator(); }
+  TFormatSettings FormatSettings() override { return win::UserFormatSettings(); }
 
   std::string WideToAnsi(const std::u16string& text) override {
     if (text.empty()) return {};
