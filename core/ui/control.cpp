@@ -109,6 +109,14 @@ void Control::Click() {
 
 bool Control::KeyDown(int, ShiftState) { return false; }
 
+bool Control::KeyPress(char) { return false; }
+
+bool Control::HandleMessage(unsigned, std::uintptr_t, std::intptr_t) { return false; }
+
+void Control::PostMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  CurrentWindowSystem().PostMessage(*this, message, wParam, lParam);
+}
+
 bool Control::CanFocus() const { return false; }
 
 void Control::SetFocus() {

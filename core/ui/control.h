@@ -2,6 +2,7 @@
 // Controls: components with a parent, bounds, visibility, colour, font and
 // caption. The window system is told of every change so that a real window
 // can follow; the model never draws.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -58,10 +59,21 @@ class Control : public Component {
   // Input, as the window system delivers it.
   std::function<void(Control&)> OnClick;
   virtual void Click();
-  // A key for the focused control; true when it used the key.
+  // A key for the focused control; true when it used the key (the window
+  // system then hands it to no one else).
   virtual bool KeyDown(int key, ShiftState shift);
+  // A typed character for the focused control; true when it used it.
+  virtual bool KeyPress(char c);
   virtual bool CanFocus() const;
   void SetFocus();
+  // The control became (stopped being) its form's active control.
+  virtual void DoEnter() {}
+  virtual void DoExit() {}
+
+  // Messages by number, posted to this control and handled later by the
+  // window system's loop; true when handled.
+  virtual bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+  void PostMessage(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
 
   // Tells the window system that the control must follow its model.
   void Changed();

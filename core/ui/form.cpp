@@ -72,22 +72,38 @@ void Form::SetModalResult(int result) {
   modalResult_ = result;
 }
 
-void Form::PostMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-  CurrentWindowSystem().PostMessage(*this, message, wParam, lParam);
+void Form::SetActiveControl(Control* control) {
+  if (activeControl_ == control) return;
+  Control* previous = activeControl_;
+  activeControl_ = control;
+  if (previous) RunHandler([&] { previous->DoExit(); });
+  if (control) RunHandler([&] { control->DoEnter(); });
 }
-
-void Form::SetActiveControl(Control* control) { activeControl_ = control; }
 
 void Form::DoShow() {
   FormShow();
 }
 
-void Form::DispatchKey(int key, ShiftState shift) {
+bool Form::DispatchKey(int key, ShiftState shift) {
+  bool used = false;
   RunHandler([&] {
     if (keyPreview_) FormKeyDown(key, shift);
-    if (key != 0 && activeControl_ && activeControl_->Showing() && activeControl_->Enabled())
-      activeControl_->KeyDown(key, shift);
+    if (key == 0) {
+      used = true;
+    } else if (activeControl_ && activeControl_->Showing() && activeControl_->Enabled()) {
+      used = activeControl_->KeyDown(key, shift);
+    }
   });
+  return used;
+}
+
+bool Form::DispatchChar(char c) {
+  bool used = false;
+  RunHandler([&] {
+    if (activeControl_ && activeControl_->Showing() && activeControl_->Enabled())
+      used = activeControl_->KeyPress(c);
+  });
+  return used;
 }
 
 void Form::DispatchClick(Control& control) {

@@ -41,7 +41,7 @@ class Form : public Control {
   // swallow it.
   virtual void FormKeyDown(int& key, ShiftState shift);
   // Messages by number; the base closes on WM_CLOSE. True when handled.
-  virtual bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+  bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
   int ShowModal();
   bool IsModal() const { return modal_; }
@@ -53,7 +53,6 @@ class Form : public Control {
   bool CanEndModal();
   int GetModalResult() const { return modalResult_; }
   void SetModalResult(int result);
-  void PostMessage(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
 
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool on) { keyPreview_ = on; }
@@ -80,8 +79,12 @@ class Form : public Control {
   // Runs the form's show steps (FormShow).
   void DoShow();
   // A key pressed while the form is active: preview first, then the
-  // focused control.
-  void DispatchKey(int key, ShiftState shift);
+  // focused control. True when the preview swallowed it or the control
+  // used it.
+  bool DispatchKey(int key, ShiftState shift);
+  // A character typed while the form is active, for the focused control;
+  // true when it used it.
+  bool DispatchChar(char c);
   // A click on one of the form's controls.
   void DispatchClick(Control& control);
   // Runs an event handler as the GUI library does: an error that escapes it

@@ -62,6 +62,13 @@ UserAction UserAction::DropText() {
 
 UserAction UserAction::CloseWindow() { return UserAction(); }
 
+UserAction UserAction::Type(std::string text) {
+  UserAction a;
+  a.kind = Kind::Type;
+  a.target = std::move(text);
+  return a;
+}
+
 UserAction UserAction::MouseDownAt(std::string labelName, int x, int y) {
   UserAction a;
   a.kind = Kind::MouseDown;
@@ -89,7 +96,7 @@ void HeadlessWindowSystem::ControlDestroying(Control& control) {
   // Messages for a freed form are dropped, as the system drops the messages
   // of a destroyed window.
   posted_.erase(std::remove_if(posted_.begin(), posted_.end(),
-                               [&](const Posted& p) { return p.form == &control; }),
+                               [&](const Posted& p) { return p.control == &control; }),
                 posted_.end());
   dropTargets_.erase(std::remove_if(dropTargets_.begin(), dropTargets_.end(),
                                     [&](const Registration& r) { return r.form == &control; }),
@@ -142,13 +149,17 @@ bool HeadlessWindowSystem::DispatchOnePosted() {
   if (posted_.empty()) return false;
   Posted p = posted_.front();
   posted_.pop_front();
-  p.form->RunHandler([&] { p.form->HandleMessage(p.message, p.wParam, p.lParam); });
+  auto handle = [&] { p.control->HandleMessage(p.message, p.wParam, p.lParam); };
+  if (Form* form = p.control->ParentForm())
+    form->RunHandler(handle);
+  else
+    handle();
   return true;
 }
 
-void HeadlessWindowSystem::PostMessage(Form& form, unsigned message, std::uintptr_t wParam,
+void HeadlessWindowSystem::PostMessage(Control& control, unsigned message, std::uintptr_t wParam,
                                        std::intptr_t lParam) {
-  posted_.push_back({&form, message, wParam, lParam});
+  posted_.push_back({&control, message, wParam, lParam});
 }
 
 void HeadlessWindowSystem::ProcessMessages() {
@@ -220,6 +231,9 @@ void HeadlessWindowSystem::Apply(Form& form, const UserAction& action) {
     }
     case UserAction::Kind::Key:
       form.DispatchKey(action.key, action.shift);
+      return;
+    case UserAction::Kind::Type:
+      for (char c : action.target) form.DispatchChar(c);
       return;
     case UserAction::Kind::Select: {
       auto* combo = dynamic_cast<ComboBox*>(form.FindComponent(action.target));

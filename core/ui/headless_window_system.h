@@ -16,10 +16,10 @@ namespace vc::ui {
 
 struct UserAction {
   enum class Kind {
-    Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox, MouseDown
+    Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox, MouseDown, Type
   };
   Kind kind = Kind::CloseBox;
-  std::string target;               // component name (Click, Select)
+  std::string target;               // component name (Click, Select); text (Type)
   int key = 0;                      // Key
   ShiftState shift;                 // Key
   int index = -1;                   // Select
@@ -38,6 +38,8 @@ struct UserAction {
   // A press of the mouse button at a point of an HTML label (label
   // coordinates): follows a link there.
   static UserAction MouseDownAt(std::string labelName, int x, int y);
+  // Characters typed one after another into the focused control.
+  static UserAction Type(std::string text);
 };
 
 class HeadlessWindowSystem : public WindowSystem {
@@ -66,7 +68,7 @@ class HeadlessWindowSystem : public WindowSystem {
   void ControlDestroying(Control& control) override;
   void ControlChanged(Control&) override {}
   int ShowModal(Form& form) override;
-  void PostMessage(Form& form, unsigned message, std::uintptr_t wParam,
+  void PostMessage(Control& control, unsigned message, std::uintptr_t wParam,
                    std::intptr_t lParam) override;
   void ProcessMessages() override;
   bool BringToFront(Form& form) override;
@@ -112,7 +114,7 @@ class HeadlessWindowSystem : public WindowSystem {
 
  private:
   struct Posted {
-    Form* form;  // not owned
+    Control* control;  // not owned
     unsigned message;
     std::uintptr_t wParam;
     std::intptr_t lParam;

@@ -35,8 +35,9 @@ class WindowSystem {
   // Shows the form and runs the modal loop until the form has a modal
   // result; hides it again and returns the result.
   virtual int ShowModal(Form& form) = 0;
-  // Queues a message for the form; it is handled by the modal loop.
-  virtual void PostMessage(Form& form, unsigned message, std::uintptr_t wParam,
+  // Queues a message for a form or control; the modal loop hands it to
+  // its HandleMessage.
+  virtual void PostMessage(Control& control, unsigned message, std::uintptr_t wParam,
                            std::intptr_t lParam) = 0;
   // Lets pending messages be processed (paints, posted messages).
   virtual void ProcessMessages() = 0;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ui/form.h"
+
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -163,8 +165,20 @@ bool ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     case WM_CTLCOLORSTATIC:
       return system_->RouteNotification(message, wParam, lParam, result);
     default:
-      return false;
+      return message >= WM_USER && message < 0xC000 && HandleControlMessage(message, wParam, lParam, result);
   }
+}
+
+bool ControlWindow::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  // A message the framework posted to the control.
+  bool handled = false;
+  auto run = [&] { handled = control_->HandleMessage(message, wParam, lParam); };
+  if (ui::Form* form = control_->ParentForm())
+    form->RunHandler(run);
+  else
+    run();
+  if (handled) result = 0;
+  return handled;
 }
 
 void ControlWindow::Paint() {

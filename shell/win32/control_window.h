@@ -84,6 +84,9 @@ class ControlWindow {
   virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // The model's font as a GDI font (owned by the window system).
   HFONT Font() const;
+  // A message from WM_USER up, posted to the control by the framework:
+  // handed to the model's HandleMessage.
+  bool HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
  private:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

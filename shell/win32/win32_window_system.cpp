@@ -50,11 +50,13 @@ void Win32WindowSystem::FormCreated(ui::Form& form) {
     throw Error(text);
   }
   RegisterPendingDrop(form);
-  auto pending = pendingPosts_.find(&form);
-  if (pending != pendingPosts_.end()) {
-    for (const MSG& m : pending->second) ::PostMessageA(HandleOf(form), m.message, m.wParam, m.lParam);
-    pendingPosts_.erase(pending);
-  }
+}
+
+void Win32WindowSystem::FlushPendingPosts(const ui::Control& control) {
+  auto pending = pendingPosts_.find(&control);
+  if (pending == pendingPosts_.end()) return;
+  for (const MSG& m : pending->second) ::PostMessageA(HandleOf(control), m.message, m.wParam, m.lParam);
+  pendingPosts_.erase(pending);
 }
 
 void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
@@ -67,6 +69,7 @@ void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
     return;
   }
   for (ui::Control* child : control.Children()) Build(*child, window->Handle());
+  FlushPendingPosts(control);
 }
 
 RECT Win32WindowSystem::PlacementOf(const ControlWindow& window) const {
@@ -105,10 +108,8 @@ void Win32WindowSystem::ControlChanged(ui::Control& control) {
 }
 
 void Win32WindowSystem::ControlDestroying(ui::Control& control) {
-  if (auto* form = dynamic_cast<ui::Form*>(&control)) {
-    dropTargets_.erase(form);
-    pendingPosts_.erase(form);
-  }
+  if (auto* form = dynamic_cast<ui::Form*>(&control)) dropTargets_.erase(form);
+  pendingPosts_.erase(&control);
   if (ControlWindow* window = WindowOf(control)) DestroyWindowOf(*window);
 }
 
@@ -232,9 +233,9 @@ bool Win32WindowSystem::ApplyScreenCursor() {
   return true;
 }
 
-void Win32WindowSystem::PostMessage(ui::Form& form, unsigned message, std::uintptr_t wParam,
+void Win32WindowSystem::PostMessage(ui::Control& control, unsigned message, std::uintptr_t wParam,
                                     std::intptr_t lParam) {
-  if (HWND window = HandleOf(form)) {
+  if (HWND window = HandleOf(control)) {
     ::PostMessageA(window, message, WPARAM(wParam), LPARAM(lParam));
     return;
   }
@@ -243,7 +244,7 @@ void Win32WindowSystem::PostMessage(ui::Form& form, unsigned message, std::uintp
   queued.message = message;
   queued.wParam = WPARAM(wParam);
   queued.lParam = LPARAM(lParam);
-  pendingPosts_[&form].push_back(queued);
+  pendingPosts_[&control].push_back(queued);
 }
 
 void Win32WindowSystem::RegisterDropTarget(ui::Form& form, ui::DropTarget& target) {

@@ -42,7 +42,7 @@ class Win32WindowSystem : public ui::WindowSystem {
   void ControlDestroying(ui::Control& control) override;
   void ControlChanged(ui::Control& control) override;
   int ShowModal(ui::Form& form) override;
-  void PostMessage(ui::Form& form, unsigned message, std::uintptr_t wParam,
+  void PostMessage(ui::Control& control, unsigned message, std::uintptr_t wParam,
                    std::intptr_t lParam) override;
   void ProcessMessages() override;
   bool BringToFront(ui::Form& form) override;
@@ -103,12 +103,14 @@ class Win32WindowSystem : public ui::WindowSystem {
   void DestroyWindowOf(ControlWindow& window);
   RECT PlacementOf(const ControlWindow& window) const;
   void RegisterPendingDrop(ui::Form& form);
+  // Messages posted to a control before it had a window.
+  void FlushPendingPosts(const ui::Control& control);
 
   HMODULE resources_;  // not owned
   std::map<const ui::Control*, std::unique_ptr<ControlWindow>> windows_;
   std::map<const ui::Form*, std::unique_ptr<OleDropTarget>> dropTargets_;
   std::vector<ui::Form*> modalStack_;  // not owned
-  std::map<const ui::Form*, std::vector<MSG>> pendingPosts_;
+  std::map<const ui::Control*, std::vector<MSG>> pendingPosts_;
   std::map<FontKey, unique_hfont> fonts_;
   std::map<COLORREF, unique_hbrush> brushes_;
   int cursor_ = 0;
