@@ -29,6 +29,7 @@ void T_CustomGrid::SetColCount(int value) {
   colCount_ = value;
   col_ = std::min(col_, value - 1);
   ColCountChanged(old);
+  SetLeftCol(leftCol_);
 }
 
 void T_CustomGrid::SetRowCount(int value) {
@@ -41,6 +42,7 @@ void T_CustomGrid::SetRowCount(int value) {
   rowCount_ = value;
   row_ = std::min(row_, value - 1);
   RowCountChanged(old);
+  SetTopRow(topRow_);
   RaiseUserHeight();
 }
 
@@ -48,12 +50,14 @@ void T_CustomGrid::SetFixedCols(int value) {
   if (value < 0 || value >= colCount_) throw EInvalidGridOperation(kGridIndexOutOfRange);
   fixedCols_ = value;
   col_ = std::max(col_, value);
+  SetLeftCol(leftCol_);
 }
 
 void T_CustomGrid::SetFixedRows(int value) {
   if (value < 0 || value >= rowCount_) throw EInvalidGridOperation(kGridIndexOutOfRange);
   fixedRows_ = value;
   row_ = std::max(row_, value);
+  SetTopRow(topRow_);
 }
 
 void T_CustomGrid::SetDefaultColWidth(int value) {
@@ -94,13 +98,38 @@ void T_CustomGrid::ResetRowHeight(int row) {
 void T_CustomGrid::MoveCursor(int col, int row) {
   if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_)
     throw EInvalidGridOperation(kGridIndexOutOfRange);
+  if (col == col_ && row == row_) return;
+  HideEditor();
+  InvalidateCell(col_, row_);
   col_ = col;
   row_ = row;
+  ScrollInView(col, row);
+  InvalidateCell(col, row);
+  if (editorMode_) ShowEditor();
+}
+
+bool T_CustomGrid::FocusCell(int col, int row) {
+  if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_)
+    throw EInvalidGridOperation(kGridIndexOutOfRange);
+  bool canSelect = true;
+  if (OnSelectCell) OnSelectCell(*this, col, row, canSelect);
+  if (!canSelect) return false;
+  MoveCursor(col, row);
+  return true;
+}
+
+void T_CustomGrid::SetEditorMode(bool on) {
+  editorMode_ = on;
+  if (on)
+    ShowEditor();
+  else
+    HideEditor();
 }
 
 void T_CustomGrid::MoveCursorHome() {
   col_ = std::min(1, colCount_ - 1);
   row_ = 1;  // a grid always has a second row
+  ScrollInView(col_, row_);
 }
 
 void T_CustomGrid::SetSecondLine(bool value) {

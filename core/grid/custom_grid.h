@@ -1,12 +1,15 @@
 #pragma once
 // The grid base: rows and columns, the fixed ones, row heights and column
-// widths, the current cell and the second-line settings. No painting lives
-// here; the window side reads this state.
+// widths, the current cell, the part in sight, the base keys and the
+// second-line settings. No painting lives here; the window side reads this
+// state (custom_grid_view.cpp: what is in sight and where; custom_grid_keys.cpp:
+// the base keys).
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/grid/grid_types.h"
+#include "core/grid/grid_view.h"
 
 namespace vc {
 
@@ -45,6 +48,97 @@ class T_CustomGrid {
   int Col() const { return col_; }
   int Row() const { return row_; }
   void MoveCursor(int col, int row);
+  // The user's move: OnSelectCell may refuse it; the editor follows (it is
+  // committed at the old cell and, in editor mode, shown at the new one)
+  // and the cell is scrolled into sight. False when refused.
+  bool FocusCell(int col, int row);
+
+  // --- what is in sight (custom_grid_view.cpp) ---
+  // The window that shows the grid (not owned; nullptr for none).
+  TGridView* View() const { return view_; }
+  void SetView(TGridView* view) { view_ = view; }
+  void SetClientSize(int width, int height);
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
+  // The first scrolled row and column in sight (below and right of the
+  // fixed ones); kept within the grid.
+  int TopRow() const { return topRow_; }
+  void SetTopRow(int row);
+  int LeftCol() const { return leftCol_; }
+  void SetLeftCol(int col);
+  // Whole rows (columns) that fit beside the fixed ones, at least 1.
+  int VisibleRowCount() const;
+  int VisibleColCount() const;
+  // A cell's rectangle in client coordinates without its grid line; empty
+  // when it is out of sight or hidden (width -1).
+  TRect CellRect(int col, int row) const;
+  // The top (left) edge of a row (column) in sight; -1 when out of sight.
+  int RowTop(int row) const;
+  int ColLeft(int col) const;
+  // The cell at a client point; X or Y -1 outside the cells.
+  TGridCoord MouseCoord(int x, int y) const;
+  // Scrolls so that the cell is in sight.
+  void ScrollInView(int col, int row);
+  // Measures text through the view.
+  int TextWidth(const TFont& font, const std::string& text) const;
+  int TextHeight(const TFont& font) const;
+  void InvalidateCell(int col, int row);
+  void InvalidateRow(int row);
+  void InvalidateGrid();
+
+  // --- keys (custom_grid_keys.cpp) ---
+  // A key for the grid itself (not its editor): OnKeyDown first, then the
+  // base grid's moves. key becomes 0 when used.
+  virtual void KeyDown(int& key, TShiftState shift);
+  // A typed character: with goEditing, Backspace or any character from 32
+  // up opens the editor and passes it on.
+  virtual void KeyPress(char c);
+  // Editor mode: the editor is shown at the current cell and follows it.
+  bool EditorMode() const { return editorMode_; }
+  void SetEditorMode(bool on);
+  virtual void ShowEditor() {}
+  // Commits and hides the in-place editor.
+  virtual void HideEditor() {}
+  // A character for the active editor (after the grid opened it).
+  virtual void EditorKeyPress(char /*c*/) {}
+
+  // --- the mouse (custom_grid_mouse.cpp) ---
+  // A press of the left button: on a title's right edge starts sizing the
+  // column (goColSizing), on a fixed row's bottom edge sizing the row
+  // (goRowSizing); on a title cell moving the column (goColMoving), on a
+  // marker cell moving the row (goRowMoving); on a data cell focuses it,
+  // and a second press on the current cell opens the editor (goEditing).
+  void MouseDown(int x, int y, TShiftState shift);
+  void MouseMove(int x, int y);
+  void MouseUp(int x, int y);
+  TGridState GridState() const { return gridState_; }
+  // What a press at the point would start: the view shows the sizing
+  // cursors from this.
+  TGridState StateAt(int x, int y) const;
+  // Ends a running row or column move; false when none runs.
+  bool CancelDrag();
+  // While sizing: the x (column) or y (row) where the edge would go.
+  int SizingPosition() const { return sizingPos_; }
+  // While moving: the picture that follows the mouse, and where the moved
+  // row or column would land (the index it would get).
+  struct DragImage {
+    TRect rect;  // client coordinates
+    std::string text;
+    TFont font;
+    TAlignment alignment = TAlignment::taLeftJustify;
+    TColor color = clBtnFace;
+  };
+  DragImage CurrentDragImage() const;
+  int DropIndex() const { return dropIndex_; }
+  // Moves a column (row) and everything it holds to another index; the
+  // data grid moves its TColumn along.
+  virtual void ColumnMoved(int fromIndex, int toIndex);
+  virtual void RowMoved(int fromIndex, int toIndex);
+  // The text of a row's drag picture, and a column's caption.
+  virtual std::string RowDragText(int row) const;
+  virtual std::string ColumnDragText(int col) const;
+  virtual TFont ColumnDragFont(int col) const { (void)col; return Font; }
+  virtual TAlignment ColumnDragAlignment(int col) const { (void)col; return TAlignment::taLeftJustify; }
 
   // True doubles the height of every row from 1 on, False restores it.
   bool SecondLine() const { return secondLine_; }
@@ -59,6 +153,15 @@ class T_CustomGrid {
   std::function<void(T_CustomGrid& sender, int aCol, int aRow, const std::string& fieldName)>
       OnAfterCellWrite;
   std::function<void(T_CustomGrid& sender)> OnAfterCellInput;
+  std::function<void(T_CustomGrid& sender, int aCol, int aRow, bool& canSelect)> OnSelectCell;
+  std::function<void(T_CustomGrid& sender, int& key, TShiftState shift)> OnKeyDown;
+  std::function<void(T_CustomGrid& sender, int aCol, int aRow, std::string& value)> OnGetEditText;
+  std::function<void(T_CustomGrid& sender, int aCol, int aRow, const std::string& value)>
+      OnSetEditText;
+  // After a cell was painted (aCol -2: a second line); state: the cell is
+  // the current one.
+  std::function<void(T_CustomGrid& sender, int aCol, int aRow, const TRect& rect, bool current)>
+      OnDrawCell;
 
   // Settings without rules of their own, kept for the window that shows the
   // grid and for the editing layer.
@@ -92,8 +195,17 @@ class T_CustomGrid {
   void MoveCursorHome();
   // Sets the height of a row if it exists.
   void ResetRowHeight(int row);
+  // Base moves; the data grid's keys come first.
+  void BaseKeyDown(int& key, TShiftState shift);
+  // Non-fixed columns that Tab and the arrows visit (not hidden).
+  bool ColumnInSight(int col) const { return ColWidths(col) >= 0; }
 
  private:
+  void MoveColumns(int delta);
+  int DropIndexAt(int x, int y) const;
+  void TabTo(bool forward);
+  void KeepCursorOnScreen();
+
   int colCount_ = 5;
   int rowCount_ = 5;
   int fixedCols_ = 1;
@@ -106,6 +218,18 @@ class T_CustomGrid {
   int row_ = 1;
   bool secondLine_ = false;
   bool cellInvalidation_ = true;
+  bool editorMode_ = false;
+  TGridState gridState_ = TGridState::gsNormal;
+  int dragIndex_ = -1;  // the row or column being sized or moved
+  int dropIndex_ = -1;
+  int sizingPos_ = 0;
+  int sizingOrigin_ = 0;  // the left (top) edge of what is sized
+  TPoint mouseAt_;
+  TGridView* view_ = nullptr;  // not owned
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  int topRow_ = 1;
+  int leftCol_ = 1;
 };
 
 }  // namespace vc

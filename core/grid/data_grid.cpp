@@ -1,6 +1,7 @@
 #include "core/grid/data_grid.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/grid/line_kind.h"
 
@@ -19,11 +20,23 @@ class ReentryGuard {
 };
 }  // namespace
 
-TDataGrid::TDataGrid() : columns_(this) {
+TDataGrid::TDataGrid()
+    : columns_(this),
+      secondEdit_(std::make_unique<TI_InplaceSecondEdit>()),
+      choiceEdit_(std::make_unique<TI_InplaceChoiceEdit>()),
+      floatEdit_(std::make_unique<TI_InplaceFloatEdit>()),
+      gridEdit_(std::make_unique<TI_InplaceGridEdit>()),
+      comboEdit_(std::make_unique<TI_InplaceComboEdit>()) {
   SetDefaultRowHeight(17);
   Options.Include(TGridOption::goColSizing);
   Options.Include(TGridOption::goEditing);
   MatchColumnsToColCount();
+  for (TInplaceEdit* editor : std::initializer_list<TInplaceEdit*>{
+           secondEdit_.get(), choiceEdit_.get(), floatEdit_.get(), gridEdit_.get(), comboEdit_.get()}) {
+    editor->OnChange = [this] { EditorTextChanged(); };
+    editor->MoveAway();
+  }
+  gridEdit_->OnButtonClick = [this] { StartExternalLookup(); };
 }
 
 TDataGrid::~TDataGrid() { destroying_ = true; }
@@ -66,6 +79,12 @@ void TDataGrid::WriteCell(int col, int row, std::string value) {
   if (column && !cellEventsSuppressed_ && IsDecimalKind(column->NumericKind) && OnBeforeSetcell)
     OnBeforeSetcell(*this, col, row, value, column->FieldName());
   StoreCell(col, row, std::move(value));
+  InvalidateCell(col, row);
+  // A change the editor did not make shows in the editor at once.
+  if (activeEditor_ && !writingFromEditor_ && !secondLineMode_ && col == editCol_ && row == editRow_) {
+    activeEditor_->SetText(Cells(col, row));
+    if (View()) View()->EditorChanged();
+  }
   if (col > 0 && !loading_ && !cellEventsSuppressed_ && OnAfterCellWrite)
     OnAfterCellWrite(*this, col, row, column ? column->FieldName() : std::string());
 }

@@ -1,18 +1,34 @@
 #pragma once
 // The order-line grid: one row per order line, one column per order-line
 // field, the column collection, the loading state, the cell-write hooks and
-// the order-line stream (order_line_stream.cpp).
+// the order-line stream (order_line_stream.cpp). Editing in place lives in
+// data_grid_editing.cpp (the editors), data_grid_keys.cpp (the keys of the
+// grid and of its editors), data_grid_rows.cpp (appending, inserting and
+// deleting rows) and data_grid_lookup.cpp (the host's look-up).
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/grid/bookmark_list.h"
 #include "core/grid/data_grid_columns.h"
+#include "core/grid/inplace_editors.h"
 #include "core/grid/string_grid.h"
 
 namespace vc {
 
-class TDataSet;             // a data set of the host's look-ups; only handed on
-class TI_InplaceComboEdit;  // the pick-list editor of the editing layer
+class TDataSet;  // a data set of the host's look-ups; only handed on
+
+// Messages the grid posts to itself through its view.
+constexpr unsigned kExternalLookupMessage = 0x81EA;  // the look-up runs
+constexpr unsigned kGridFocusMessage = 0x81EB;       // the grid takes the focus
+
+// Hints of the in-place editors.
+extern const char kSecondLineHint[];
+extern const char kAnyDataHint[];
+extern const char kNumbersOnlyHint[];
+extern const char kPickListHint[];
+// The colour of every in-place editor but the second-line one.
+constexpr TColor kEditorColor = 0xD5D5D5;
 
 class TDataGrid : public T_StringGrid {
  public:
@@ -45,6 +61,9 @@ class TDataGrid : public T_StringGrid {
   TDataGridBookMarkList& Bookmarks() { return bookmarks_; }
   const TDataGridBookMarkList& Bookmarks() const { return bookmarks_; }
   bool ShowBookmarks = false;
+  // The two colours of the title and marker gradient.
+  TColor TitleGradientFrom = clWhite;
+  TColor TitleGradientTo = clBtnFace;
 
   // Kind of the order line in row `row` (line_kind.h).
   char LineKind(int row) const;
@@ -65,11 +84,119 @@ class TDataGrid : public T_StringGrid {
   bool SaveToStream(std::string& stream);
   bool LoadFromStream(const std::string& stream);
 
-  // Commits and hides the in-place editor; the editing layer overrides it.
-  virtual void HideEditor() {}
+  // --- editing in place ---
+  // Shows the editor for the current cell when the grid allows one
+  // (goEditing, a data cell, not loading, the columns complete): an active
+  // editor is hidden first, then the editor is chosen and prepared by line
+  // kind, Format and GridReadOnly, filled and placed over the cell (over
+  // the second-line area in second-line mode).
+  void ShowEditor() override;
+  // Takes the editor's text into the cell (a read-only editor writes
+  // nothing), gives the focus back to the grid, raises OnAfterCellEdit for
+  // columns above 0 when not loading (Equal: the text is the one the
+  // editor was shown with), hides the editor and repaints the row.
+  void HideEditor() override;
+  TInplaceEdit* ActiveEditor() const { return activeEditor_; }
+  // The cell the active editor edits; -1 when none.
+  TGridCoord EditedCell() const { return TGridCoord{editCol_, editRow_}; }
+  // Whether the keyboard is in the active editor (else in the grid).
+  bool EditorFocused() const { return activeEditor_ && editorFocused_; }
+  void SetEditorFocused(bool focused);
+  TI_InplaceSecondEdit& SecondEditor() { return *secondEdit_; }
+  TI_InplaceChoiceEdit& ChoiceEditor() { return *choiceEdit_; }
+  TI_InplaceFloatEdit& FloatEditor() { return *floatEdit_; }
+  TI_InplaceGridEdit& LookupEditor() { return *gridEdit_; }
+  TI_InplaceComboEdit& ComboEditor() { return *comboEdit_; }
+
+  // The cell's text (the row's second line in second-line mode), then
+  // OnGetEditText.
+  std::string GetEditText(bool secondLineMode, int col, int row);
+  // Writes value into the cell (or the second line) only when it differs;
+  // returns whether it was equal; then OnSetEditText.
+  bool SetEditText(bool secondLineMode, int col, const std::string& value, int row);
+  // The column's EditMask (empty beyond the columns), then OnGetEditMask.
+  std::string GetEditMask(int col, int row);
+  // The text an editor opens with: the cell's, or for a number column of
+  // kind deFloat or deCurrency in an ordinary line the cell's number (0
+  // when it is none) formatted with the column's EditMask.
+  std::string EditorStartText(int col, int row);
+
+  // Second-line mode: the editor works on the second line of the current
+  // row. F8 in a cell editor starts it when UseSecondLine; it ends with F8
+  // or Escape, and as soon as its text is empty.
+  bool SecondLineMode() const { return secondLineMode_; }
+  void StartSecondLineMode();
+  void EndSecondLineMode();
+  // Where the second line of a row shows: below its first DefaultRowHeight
+  // pixels, from the left edge of LeftStartSecond to the right edge of
+  // RightEndSecond (client coordinates; empty when out of sight).
+  TRect SecondLineRect(int row) const;
+
+  // The grid read-only mode: every editor opens read-only, the look-up and
+  // pick buttons do nothing, no key appends, inserts or deletes rows.
+  // Setting it hides the editor and takes row and column sizing and moving
+  // out of Options; clearing it puts row moving back.
+  bool GridReadOnly() const { return gridReadOnly_; }
+  void SetGridReadOnly(bool readOnly);
+
+  // --- keys ---
+  // A key for the grid: the order-line keys (Enter, End, Left, Right over
+  // the navigable columns; appending, inserting and deleting rows), then
+  // the base grid's.
+  void KeyDown(int& key, TShiftState shift) override;
+  // A key while the active editor has the keyboard: the keys the grid
+  // takes are used here (key becomes 0); any other stays for the editor.
+  void EditorKeyDown(int& key, TShiftState shift);
+  void EditorKeyPress(char c) override;
+  // A column the order-line keys stop at on the current row: at least 16
+  // pixels wide and not read-only (lines of kind '-' and 'a' edit
+  // read-only columns too).
+  bool Navigable(int col) const;
+
+  // --- focus ---
+  // The grid (or its editor) got the keyboard: the current column stays
+  // when it is in sight (width not -1, among the first 256), else the
+  // first such column from 1 becomes current; the editor shows with
+  // goEditing and goAlwaysShowEditor.
+  void FocusEntered();
+  // The keyboard left the grid and its editor: the editor is hidden.
+  void FocusLeft();
+
+  // --- rows ---
+  // BeforeInsert, one row more, the new cell offered for selection,
+  // AfterInsert.
+  void AppendRow();
+  // With dgoAppendRow and dgoInsertRow: an empty row at aRow, the rows
+  // from it moved down (cells, second lines, heights) without cell events.
+  void InsertRow(int aRow, bool focusAfter);
+  // With dgoDeleteRow: the row removed, or only emptied (but its marker)
+  // when it is the only data row or RowCountMin holds the count.
+  void DeleteRow(int aRow, bool focusAfter);
+
+  // --- messages posted to itself, and the look-up ---
+  void HandleGridMessage(unsigned message);
+  // The look-up editor's button: with OnExternalDBGridEditor assigned and
+  // not GridReadOnly, posts kExternalLookupMessage; the look-up then runs.
+  void StartExternalLookup();
+  // Called before OnExternalDBGridEditor; false cancels the look-up.
+  std::function<bool(TDataGrid& sender, int aCol, int aRow)> BeforeExternalLookup;
+
+  // --- moving by the user ---
+  // The column's TColumn moves with its cells, so the columns keep the
+  // order shown (and the stream is written in it).
+  void ColumnMoved(int fromIndex, int toIndex) override;
+  void RowMoved(int fromIndex, int toIndex) override;
+  // "    Pos.<position> <Bezeichnung1>", or "    Verschieben.." for a row
+  // with neither.
+  std::string RowDragText(int row) const override;
+  std::string ColumnDragText(int col) const override;
+  TFont ColumnDragFont(int col) const override;
+  TAlignment ColumnDragAlignment(int col) const override;
+
   // While suppressed, a cell write raises neither OnBeforeSetcell nor
   // OnAfterCellWrite (row insertion moves cells this way).
   void SuppressCellEvents(bool suppress) { cellEventsSuppressed_ = suppress; }
+  bool CellEventsSuppressed() const { return cellEventsSuppressed_; }
   // To be called once the grid's settings are complete: raises OnAfterloading.
   void Loaded();
 
@@ -113,6 +240,18 @@ class TDataGrid : public T_StringGrid {
   void ColumnDeleted();
   void MatchColumnsToColCount();
 
+  bool CanEditShow() const;
+  TInplaceEdit& PrepareEditor();
+  void EditorTextChanged();
+  bool OrderLineKey(int key, TShiftState shift);
+  void CellEditorKey(int& key, TShiftState shift);
+  void SecondEditorKey(int& key, TShiftState shift);
+  int NextNavigable(int col) const;
+  void CopyRow(int from, int to);
+  void EmptyRow(int row, int firstCol);
+  void RunExternalLookup();
+  void Post(unsigned message);
+
   TDataGridColumns columns_;
   TDataGridBookMarkList bookmarks_;
   // Stops the column-count rule and the ColCount rule from triggering each other.
@@ -122,6 +261,27 @@ class TDataGrid : public T_StringGrid {
   int maxSecondHeight_ = 100;
   bool loading_ = false;
   bool cellEventsSuppressed_ = false;
+
+  // The five editors live as long as the grid.
+  std::unique_ptr<TI_InplaceSecondEdit> secondEdit_;
+  std::unique_ptr<TI_InplaceChoiceEdit> choiceEdit_;
+  std::unique_ptr<TI_InplaceFloatEdit> floatEdit_;
+  std::unique_ptr<TI_InplaceGridEdit> gridEdit_;
+  std::unique_ptr<TI_InplaceComboEdit> comboEdit_;
+  TInplaceEdit* activeEditor_ = nullptr;  // one of the five
+  int editCol_ = -1;
+  int editRow_ = -1;
+  std::string shownText_;  // what the active editor opened with
+  bool editorFocused_ = false;
+  bool writingFromEditor_ = false;
+  bool secondLineMode_ = false;
+  int secondLineCol_ = 1;
+  bool gridReadOnly_ = false;
+  struct PendingLookup {
+    std::string text;
+    int col = -1, row = -1;
+    TPoint position;
+  } pendingLookup_;
 };
 
 }  // namespace vc

@@ -46,6 +46,13 @@ void TDataGridColumns::Assign(const TDataGridColumns& source) {
   EndUpdate();
 }
 
+void TDataGridColumns::Move(int fromIndex, int toIndex) {
+  if (fromIndex < 0 || toIndex < 0 || fromIndex >= Count() || toIndex >= Count()) return;
+  auto moved = std::move(items_[std::size_t(fromIndex)]);
+  items_.erase(items_.begin() + fromIndex);
+  items_.insert(items_.begin() + toIndex, std::move(moved));
+}
+
 int TDataGridColumns::IndexOf(const TColumn& column) const {
   for (std::size_t i = 0; i < items_.size(); ++i)
     if (items_[i].get() == &column) return int(i);

@@ -32,6 +32,10 @@ class TDataGridColumns {
   // values (cells and fixed columns of the grid stay).
   void Assign(const TDataGridColumns& source);
 
+  // Moves a column to another index, the columns between closing up. Only
+  // the collection changes: the grid's ColumnMoved moves the cells along.
+  void Move(int fromIndex, int toIndex);
+
   // -1 when the column is not in this collection.
   int IndexOf(const TColumn& column) const;
   // First column whose FieldName equals name ignoring ASCII case; -1 if none.

@@ -55,6 +55,48 @@ void T_StringGrid::SetObjects(int col, int row, void* object) {
 
 void T_StringGrid::ClearRow(int row) { store_.ClearRow(row); }
 
+namespace {
+
+// Rotates the entries of one line of cells so that the one at from lands
+// at to; get and set reach the entries by index.
+template <typename Get, typename Set>
+void Rotate(int from, int to, Get get, Set set) {
+  const int step = from < to ? 1 : -1;
+  auto moved = get(from);
+  for (int i = from; i != to; i += step) set(i, get(i + step));
+  set(to, std::move(moved));
+}
+
+}  // namespace
+
+void T_StringGrid::ColumnMoved(int fromIndex, int toIndex) {
+  if (fromIndex == toIndex || fromIndex < 0 || toIndex < 0 || fromIndex >= ColCount() ||
+      toIndex >= ColCount())
+    return;
+  for (int row = 0; row < RowCount(); ++row) {
+    Rotate(fromIndex, toIndex, [&](int c) { return store_.Text(c, row); },
+           [&](int c, std::string text) { store_.SetText(c, row, std::move(text)); });
+    Rotate(fromIndex, toIndex, [&](int c) { return store_.Object(c, row); },
+           [&](int c, void* object) { store_.SetObject(c, row, object); });
+  }
+  T_CustomGrid::ColumnMoved(fromIndex, toIndex);
+}
+
+void T_StringGrid::RowMoved(int fromIndex, int toIndex) {
+  if (fromIndex == toIndex || fromIndex < 0 || toIndex < 0 || fromIndex >= RowCount() ||
+      toIndex >= RowCount())
+    return;
+  for (int col = 0; col < ColCount(); ++col) {
+    Rotate(fromIndex, toIndex, [&](int r) { return store_.Text(col, r); },
+           [&](int r, std::string text) { store_.SetText(col, r, std::move(text)); });
+    Rotate(fromIndex, toIndex, [&](int r) { return store_.Object(col, r); },
+           [&](int r, void* object) { store_.SetObject(col, r, object); });
+  }
+  Rotate(fromIndex, toIndex, [&](int r) { return store_.SecondLine(r); },
+         [&](int r, std::string text) { store_.SetSecondLine(r, std::move(text)); });
+  T_CustomGrid::RowMoved(fromIndex, toIndex);
+}
+
 void T_StringGrid::ColCountChanged(int oldCount) {
   if (ColCount() < oldCount) store_.DropColumnsFrom(ColCount());
 }

@@ -31,6 +31,11 @@ class T_StringGrid : public T_CustomGrid {
 
   const SparseCellStore& Store() const { return store_; }
 
+  // A moved column (row) takes its cells, objects (and second lines) along;
+  // no cell event is raised.
+  void ColumnMoved(int fromIndex, int toIndex) override;
+  void RowMoved(int fromIndex, int toIndex) override;
+
  protected:
   // A write to an ordinary column; the data grid wraps it in its hooks.
   virtual void WriteCell(int col, int row, std::string value);

@@ -236,6 +236,7 @@ TEST(data_grid, loading_brackets_quiet_the_grid) {
   grid.EndLoading(true);  // not loading: nothing happens
   EXPECT_EQ(grid.Row(), 6);
 
+  grid.hidden = 0;  // moving the cursor commits the editor too
   grid.BeginLoading();
   EXPECT_EQ(grid.hidden, 1);
   EXPECT_TRUE(grid.Loading());

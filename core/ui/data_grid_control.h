@@ -1,0 +1,56 @@
+#pragma once
+// The order-line grid as a control of the window framework: it owns its
+// TDataGrid and is that grid's view. Keys and typed characters go to the
+// grid, or to its active editor while the editor has the keyboard; posted
+// grid messages come back through HandleMessage. Natively the editor models
+// take the typing; a window system with real edit controls says so with
+// SetRealEditors and then only keys the grid uses are taken here.
+#include <functional>
+#include <string>
+
+#include "core/grid/data_grid.h"
+#include "core/ui/control.h"
+
+namespace vc::ui {
+
+class DataGridControl : public Control, public TGridView {
+ public:
+  DataGridControl(Component* owner, std::string name);
+  ~DataGridControl() override;
+
+  TDataGrid Grid;
+
+  bool CanFocus() const override { return true; }
+  bool KeyDown(int key, ShiftState shift) override;
+  bool KeyPress(char c) override;
+  void DoEnter() override;
+  void DoExit() override;
+  bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+  bool RealEditors() const { return realEditors_; }
+  void SetRealEditors(bool on) { realEditors_ = on; }
+
+  // The window's side of the view (all optional).
+  std::function<void(const TRect* rect)> OnInvalidate;  // nullptr: everything
+  std::function<void()> OnEditorChanged;
+  std::function<void()> OnFocusGrid;
+  std::function<TPoint(TPoint)> OnClientToScreen;
+
+  // --- TGridView ---
+  void InvalidateRect(const TRect& rect) override;
+  void InvalidateAll() override;
+  void EditorChanged() override;
+  void PostToGrid(unsigned message) override;
+  void FocusGrid() override;
+  TPoint ClientToScreen(TPoint point) override;
+  int TextWidth(const TFont& font, const std::string& text) override;
+  int TextHeight(const TFont& font) override;
+
+ private:
+  bool realEditors_ = false;
+};
+
+// The framework's shift state as the grid's.
+TShiftState GridShiftState(ShiftState shift);
+
+}  // namespace vc::ui
