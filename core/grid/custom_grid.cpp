@@ -77,7 +77,10 @@ int T_CustomGrid::ColWidths(int col) const {
 
 void T_CustomGrid::SetColWidths(int col, int width) {
   if (col < 0 || col >= colCount_) throw EInvalidGridOperation(kGridIndexOutOfRange);
+  if (colWidths_[std::size_t(col)] == width) return;
   colWidths_[std::size_t(col)] = width;
+  InvalidateGrid();
+  LayoutChanged();
 }
 
 int T_CustomGrid::RowHeights(int row) const {
@@ -89,6 +92,8 @@ void T_CustomGrid::SetRowHeights(int row, int height) {
   if (rowHeights_[std::size_t(row)] == height) return;
   rowHeights_[std::size_t(row)] = height;
   RaiseUserHeight();
+  InvalidateGrid();
+  LayoutChanged();
 }
 
 void T_CustomGrid::ResetRowHeight(int row) {

@@ -66,6 +66,10 @@ class T_CustomGrid {
   void SetTopRow(int row);
   int LeftCol() const { return leftCol_; }
   void SetLeftCol(int col);
+  // The last TopRow (LeftCol) scrolling reaches: from it on, everything to
+  // the end is in sight.
+  int MaxTopRow() const;
+  int MaxLeftCol() const;
   // Whole rows (columns) that fit beside the fixed ones, at least 1.
   int VisibleRowCount() const;
   int VisibleColCount() const;
@@ -101,6 +105,8 @@ class T_CustomGrid {
   virtual void HideEditor() {}
   // A character for the active editor (after the grid opened it).
   virtual void EditorKeyPress(char /*c*/) {}
+  // Cells moved on the screen (scrolled, sized, moved): an editor follows.
+  virtual void LayoutChanged() {}
 
   // --- the mouse (custom_grid_mouse.cpp) ---
   // A press of the left button: on a title's right edge starts sizing the

@@ -44,6 +44,7 @@ void T_CustomGrid::SetClientSize(int width, int height) {
   clientHeight_ = std::max(0, height);
   SetTopRow(topRow_);
   SetLeftCol(leftCol_);
+  LayoutChanged();
 }
 
 namespace {
@@ -51,6 +52,7 @@ namespace {
 // The largest first row (column) for which everything from it to the end
 // still fits the room: scrolling stops with the last one at the bottom.
 int LastStart(int first, int count, int room, const std::function<int(int)>& extent) {
+  if (count <= first) return first;
   int start = count - 1, used = 0;
   for (int i = count - 1; i >= first; --i) {
     const int size = extent(i);
@@ -63,37 +65,38 @@ int LastStart(int first, int count, int room, const std::function<int(int)>& ext
 
 }  // namespace
 
+int T_CustomGrid::MaxTopRow() const {
+  if (clientHeight_ <= 0) return rowCount_ - 1;
+  int fixedHeight = 0;
+  for (int r = 0; r < fixedRows_; ++r) fixedHeight += RowHeights(r) + GridLineWidth;
+  return std::max(fixedRows_, LastStart(fixedRows_, rowCount_, clientHeight_ - fixedHeight,
+                                        [&](int r) { return RowHeights(r) + GridLineWidth; }));
+}
+
+int T_CustomGrid::MaxLeftCol() const {
+  if (clientWidth_ <= 0) return colCount_ - 1;
+  int fixedWidth = 0;
+  for (int c = 0; c < fixedCols_; ++c)
+    if (ColWidths(c) >= 0) fixedWidth += ColWidths(c) + GridLineWidth;
+  return std::max(fixedCols_, LastStart(fixedCols_, colCount_, clientWidth_ - fixedWidth, [&](int c) {
+                    return ColWidths(c) < 0 ? 0 : ColWidths(c) + GridLineWidth;
+                  }));
+}
+
 void T_CustomGrid::SetTopRow(int row) {
-  const int fixedHeight = [&] {
-    int h = 0;
-    for (int r = 0; r < fixedRows_; ++r) h += RowHeights(r) + GridLineWidth;
-    return h;
-  }();
-  const int last = clientHeight_ > 0
-                       ? LastStart(fixedRows_, rowCount_, clientHeight_ - fixedHeight,
-                                   [&](int r) { return RowHeights(r) + GridLineWidth; })
-                       : rowCount_ - 1;
-  const int clamped = std::clamp(row, fixedRows_, std::max(fixedRows_, last));
+  const int clamped = std::clamp(row, fixedRows_, MaxTopRow());
   if (clamped == topRow_) return;
   topRow_ = clamped;
   InvalidateGrid();
+  LayoutChanged();
 }
 
 void T_CustomGrid::SetLeftCol(int col) {
-  const int fixedWidth = [&] {
-    int w = 0;
-    for (int c = 0; c < fixedCols_; ++c)
-      if (ColWidths(c) >= 0) w += ColWidths(c) + GridLineWidth;
-    return w;
-  }();
-  const int last = clientWidth_ > 0
-                       ? LastStart(fixedCols_, colCount_, clientWidth_ - fixedWidth,
-                                   [&](int c) { return ColWidths(c) < 0 ? 0 : ColWidths(c) + GridLineWidth; })
-                       : colCount_ - 1;
-  const int clamped = std::clamp(col, fixedCols_, std::max(fixedCols_, last));
+  const int clamped = std::clamp(col, fixedCols_, MaxLeftCol());
   if (clamped == leftCol_) return;
   leftCol_ = clamped;
   InvalidateGrid();
+  LayoutChanged();
 }
 
 int T_CustomGrid::VisibleRowCount() const {

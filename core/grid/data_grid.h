@@ -127,6 +127,8 @@ class TDataGrid : public T_StringGrid {
   bool SecondLineMode() const { return secondLineMode_; }
   void StartSecondLineMode();
   void EndSecondLineMode();
+  // Puts the active editor over its cell (or second-line area) again.
+  void LayoutChanged() override;
   // Where the second line of a row shows: below its first DefaultRowHeight
   // pixels, from the left edge of LeftStartSecond to the right edge of
   // RightEndSecond (client coordinates; empty when out of sight).

@@ -174,6 +174,14 @@ void TDataGrid::EditorTextChanged() {
   if (secondLineMode_ && activeEditor_ && activeEditor_->Text().empty()) EndSecondLineMode();
 }
 
+void TDataGrid::LayoutChanged() {
+  if (!activeEditor_) return;
+  const TRect bounds = secondLineMode_ ? SecondLineRect(editRow_) : CellRect(editCol_, editRow_);
+  if (bounds == activeEditor_->Bounds) return;
+  activeEditor_->Bounds = bounds;
+  if (View()) View()->EditorChanged();
+}
+
 void TDataGrid::SetEditorFocused(bool focused) {
   if (!activeEditor_ || editorFocused_ == focused) return;
   editorFocused_ = focused;

@@ -230,7 +230,10 @@ void TDataGrid::SecondEditorKey(int& key, TShiftState shift) {
 }
 
 void TDataGrid::EditorKeyPress(char c) {
-  if (activeEditor_) activeEditor_->TypeChar(c);
+  if (!activeEditor_) return;
+  activeEditor_->TypeChar(c);
+  // A real edit control shows what the model typed.
+  if (activeEditor_ && View()) View()->EditorChanged();
 }
 
 }  // namespace vc

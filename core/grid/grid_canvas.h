@@ -19,7 +19,7 @@ class TGridCanvas {
   virtual void FrameRect(const TRect& rect, TColor color) = 0;
   // One line of text with its top left at x, y, in the font's colour,
   // nothing outside clip.
-  virtual void TextOut(int x, int y, const TRect& clip, const std::string& text,
+  virtual void TextLine(int x, int y, const TRect& clip, const std::string& text,
                        const TFont& font) = 0;
   virtual int TextWidth(const TFont& font, const std::string& text) = 0;
   virtual int TextHeight(const TFont& font) = 0;

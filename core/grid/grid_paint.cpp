@@ -114,7 +114,7 @@ class GridPainter {
         const int free = width - measure(line);
         x += alignment == TAlignment::taRightJustify ? free : free / 2;
       }
-      canvas_.TextOut(x, y, box, line, font);
+      canvas_.TextLine(x, y, box, line, font);
       y += lineHeight;
     }
   }
@@ -145,7 +145,7 @@ class GridPainter {
     PaintGradient(cell, MarkerHighlighted(marker) ? clLime : clNone);
     const std::string letter = LineKindLetter(LineKindOf(marker));
     if (!letter.empty())
-      canvas_.TextOut(cell.Left + kTextMargin, cell.Top + 1, cell, letter, kMarkerFont);
+      canvas_.TextLine(cell.Left + kTextMargin, cell.Top + 1, cell, letter, kMarkerFont);
     const TMarkLine mark = MarkLineOf(marker);
     if (mark != TMarkLine::None) {
       const int bottom = std::min(cell.Bottom, cell.Top + grid_.DefaultRowHeight());
@@ -209,15 +209,17 @@ class GridPainter {
     canvas_.FillRect(area, grid_.Color);
     const TFont& font = grid_.SecondFont;
     const int lineHeight = std::max(1, canvas_.TextHeight(font));
-    const std::vector<std::string> lines = SecondLines(row, area.Width());
+    // A cut line keeps clear of the clip at its left edge.
+    const TPoint size = capped_ ? canvas_.PictureSize(kClipPicture) : TPoint{};
+    const int indent = capped_ ? size.X + 4 : 0;
+    const std::vector<std::string> lines = SecondLines(row, area.Width() - indent);
     int y = area.Top + kTextMargin / 2;
     for (const std::string& line : lines) {
-      if (y >= area.Bottom) break;
-      canvas_.TextOut(area.Left + kTextMargin, y, area, line, font);
+      if (y + lineHeight > area.Bottom && y > area.Top + kTextMargin / 2) break;  // whole lines only
+      canvas_.TextLine(area.Left + kTextMargin + indent, y, area, line, font);
       y += lineHeight;
     }
     if (capped_) {
-      const TPoint size = canvas_.PictureSize(kClipPicture);
       const int top = RowBottom(row) - size.Y - 2;
       const TRect frame{area.Left + 1, top - 1, area.Left + 1 + size.X + 2, top + size.Y + 1};
       canvas_.FillRect(frame, clWhite);

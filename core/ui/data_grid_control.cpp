@@ -28,6 +28,7 @@ DataGridControl::~DataGridControl() { Grid.SetView(nullptr); }
 bool DataGridControl::KeyDown(int key, ShiftState shift) {
   const TShiftState state = GridShiftState(shift);
   if (Grid.EditorFocused()) {
+    if (OnReadEditor) OnReadEditor();
     Grid.EditorKeyDown(key, state);
     // Natively the editor model moves the caret and deletes; a real edit
     // control does that itself once the key reaches it.

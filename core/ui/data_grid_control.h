@@ -35,6 +35,9 @@ class DataGridControl : public Control, public TGridView {
   std::function<void()> OnEditorChanged;
   std::function<void()> OnFocusGrid;
   std::function<TPoint(TPoint)> OnClientToScreen;
+  // Before a key is routed while the editor has the keyboard: the window
+  // reads the real control's caret into the editor model.
+  std::function<void()> OnReadEditor;
 
   // --- TGridView ---
   void InvalidateRect(const TRect& rect) override;

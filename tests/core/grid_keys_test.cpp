@@ -65,6 +65,32 @@ TEST(grid_keys, enter_and_the_arrows_walk_the_navigable_columns) {
   }
 }
 
+TEST(grid_keys, the_current_cell_stays_in_sight) {
+  GridHarness h;
+  TDataGrid& grid = h.Grid();
+  grid.SetRowCount(201);
+  grid.SetClientSize(300, 18 * 11);  // the title row and ten rows
+  EXPECT_EQ(grid.VisibleRowCount(), 10);
+  EXPECT_EQ(grid.MaxTopRow(), 191);
+  h.Run({CtrlKey(vk::End)});
+  EXPECT_EQ(grid.Row(), 200);
+  EXPECT_EQ(grid.TopRow(), 191);
+  EXPECT_FALSE(grid.CellRect(grid.Col(), 200).Empty());
+  EXPECT_EQ(grid.Col(), 15);
+  EXPECT_GE(grid.LeftCol(), 2);  // "Rabatt" scrolled into sight
+  h.Run({Key(vk::Prior), Key(vk::Up)});
+  EXPECT_EQ(grid.Row(), 189);
+  EXPECT_EQ(grid.TopRow(), 181);
+  h.Run({CtrlKey(vk::Home)});
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.TopRow(), 1);
+  EXPECT_EQ(grid.LeftCol(), 1);
+  h.Run({CtrlKey(vk::Down), CtrlKey(vk::Down)});  // scrolls, the cursor stays
+  EXPECT_EQ(grid.TopRow(), 3);
+  EXPECT_EQ(grid.Row(), 1);
+}
+
 TEST(grid_keys, enter_and_down_at_the_end_append_and_enter_in_a_middle_row_inserts) {
   const struct {
     const char* what;
@@ -174,7 +200,9 @@ TEST(grid_keys, the_read_only_grid_appends_inserts_and_deletes_nothing_and_edits
     EXPECT_EQ(h.Grid().RowCount(), 3) << c.what;
     EXPECT_EQ(h.Grid().Col(), c.col) << c.what;
     EXPECT_EQ(h.Grid().Row(), c.row) << c.what;
-    if (TInplaceEdit* editor = h.Grid().ActiveEditor()) EXPECT_TRUE(editor->ReadOnly) << c.what;
+    if (TInplaceEdit* editor = h.Grid().ActiveEditor()) {
+      EXPECT_TRUE(editor->ReadOnly) << c.what;
+    }
   }
 }
 

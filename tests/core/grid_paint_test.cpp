@@ -32,7 +32,7 @@ class RecordingCanvas : public TGridCanvas {
   TColor ColorToRGB(TColor color) override { return StandardColorToRGB(color); }
   void FillRect(const TRect& rect, TColor color) override { ops.push_back({"fill", rect, ColorToRGB(color), "", {}}); }
   void FrameRect(const TRect& rect, TColor color) override { ops.push_back({"frame", rect, ColorToRGB(color), "", {}}); }
-  void TextOut(int x, int y, const TRect&, const std::string& text, const TFont& font) override {
+  void TextLine(int x, int y, const TRect&, const std::string& text, const TFont& font) override {
     ops.push_back({"text", TRect{x, y, x + TextWidth(font, text), y + 13}, font.Color, text, font});
   }
   int TextWidth(const TFont& font, const std::string& text) override {
