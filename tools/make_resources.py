@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the module's pictures and cursors and writes them as the files the
-resource script names: button glyphs, the tab picture and the message
-box's pictures (24-bit BMP, the bottom-left pixel's magenta is see-through), the window icon (ICO, 16 and 32
+resource script names: button glyphs, the tab picture, the grid's clip and
+the message box's pictures (24-bit BMP, the bottom-left pixel's magenta is see-through), the window icon (ICO, 16 and 32
 pixels), three cursors (CUR) and three animated cursors (ANI).
 
 Run from the repository root:  python3 tools/make_resources.py
@@ -183,6 +183,21 @@ def glyph_help():
     return c
 
 
+def clip_picture():
+    """The grid's mark of a second line cut short: a paper clip."""
+    c = Canvas(12, 16)
+    metal, shine = (90, 100, 125), (170, 180, 200)
+    top = ring(6, 5, 4.2, 2.6) - rect(0, 5, 11, 15)
+    bottom = ring(6.5, 11, 3.2, 1.7) - rect(0, 0, 11, 10)
+    inner = ring(6, 6.5, 2.2, 0.9) - rect(0, 7, 11, 15)
+    wire = (top | bottom | inner | thick_line(2.5, 5, 2.5, 11.5, 1.6)
+            | thick_line(9.5, 5, 9.5, 11.5, 1.6) | thick_line(4.4, 6.5, 4.4, 12, 1.4)
+            | thick_line(7.6, 6.5, 7.6, 10, 1.4))
+    c.paint(wire, metal)
+    c.paint({(x, y) for (x, y) in wire if x == 2 and 5 <= y <= 11}, shine)
+    return c
+
+
 # ----------------------------------------------------------------- cursors
 
 def hand_cursor():
@@ -346,6 +361,7 @@ def main():
         "glyph_no.bmp": bmp_bytes(glyph_no()),
         "glyph_close.bmp": bmp_bytes(glyph_close()),
         "glyph_help.bmp": bmp_bytes(glyph_help()),
+        "clip_g.bmp": bmp_bytes(clip_picture()),
         "app.ico": icon_file([card_picture(16), card_picture(32)]),
         "x_hand.cur": icon_file([hand_cursor()], cursor=True),
         "x_magnify.cur": icon_file([magnify_cursor()], cursor=True),

@@ -12,6 +12,7 @@ class Image;
 class PageControl;
 class Panel;
 class TabSheet;
+class DataGridControl;
 }  // namespace vc::ui
 
 namespace vc::win {
@@ -26,6 +27,8 @@ std::unique_ptr<ControlWindow> MakePageControlWindow(Win32WindowSystem& system,
                                                      ui::PageControl& pages);
 std::unique_ptr<ControlWindow> MakeTabSheetWindow(Win32WindowSystem& system, ui::TabSheet& sheet);
 std::unique_ptr<ControlWindow> MakeImageWindow(Win32WindowSystem& system, ui::Image& image);
+std::unique_ptr<ControlWindow> MakeDataGridWindow(Win32WindowSystem& system,
+                                                  ui::DataGridControl& grid);
 // Any other control: a plain container that paints its colour.
 std::unique_ptr<ControlWindow> MakePlainWindow(Win32WindowSystem& system, ui::Control& control);
 

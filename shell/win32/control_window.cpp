@@ -13,6 +13,7 @@ const char kFormClass[] = "VcardModuleForm";
 const char kContainerClass[] = "VcardModulePanel";
 const char kHtmlLabelClass[] = "VcardModuleHtmlLabel";
 const char kImageClass[] = "VcardModuleImage";
+const char kGridClass[] = "VcardModuleGrid";
 
 HMODULE ThisModule() {
   HMODULE module = nullptr;
@@ -26,7 +27,8 @@ namespace {
 
 int g_classUsers = 0;
 
-const char* const kOwnClasses[] = {kFormClass, kContainerClass, kHtmlLabelClass, kImageClass};
+const char* const kOwnClasses[] = {kFormClass, kContainerClass, kHtmlLabelClass, kImageClass,
+                                   kGridClass};
 
 }  // namespace
 

@@ -107,6 +107,7 @@ extern const char kFormClass[];
 extern const char kContainerClass[];
 extern const char kHtmlLabelClass[];
 extern const char kImageClass[];
+extern const char kGridClass[];
 // Registers them for this module; counted, so that nested window systems
 // share one registration. The last unregistration removes them (a library
 // that is unloaded must not leave classes behind that point into it).

@@ -1,5 +1,6 @@
 // Picks the window of the right kind for a control.
 #include "core/ui/combo_box.h"
+#include "core/ui/data_grid_control.h"
 #include "core/ui/flat_button.h"
 #include "core/ui/form.h"
 #include "core/ui/html_label.h"
@@ -38,6 +39,7 @@ std::unique_ptr<ControlWindow> MakeControlWindow(Win32WindowSystem& system, ui::
   if (auto* label = dynamic_cast<ui::HtmlLabel*>(&control)) return MakeHtmlLabelWindow(system, *label);
   if (auto* list = dynamic_cast<ui::ComboBox*>(&control)) return MakeComboBoxWindow(system, *list);
   if (auto* image = dynamic_cast<ui::Image*>(&control)) return MakeImageWindow(system, *image);
+  if (auto* grid = dynamic_cast<ui::DataGridControl*>(&control)) return MakeDataGridWindow(system, *grid);
   return MakePlainWindow(system, control);
 }
 

@@ -51,6 +51,7 @@ inline void DestroyWindowQuietly(HWND h) { ::DestroyWindow(h); }
 inline void DestroyIconQuietly(HICON h) { ::DestroyIcon(h); }
 inline void DestroyCursorQuietly(HCURSOR h) { ::DestroyCursor(h); }
 inline void DeleteDcQuietly(HDC h) { ::DeleteDC(h); }
+inline void FreeLibraryQuietly(HMODULE h) { ::FreeLibrary(h); }
 
 struct file_traits {
   using type = HANDLE;
@@ -69,5 +70,6 @@ using unique_hicon = unique_any<null_traits<HICON, DestroyIconQuietly>>;
 using unique_hcursor = unique_any<null_traits<HCURSOR, DestroyCursorQuietly>>;
 // A DC made by CreateCompatibleDC (not one from GetDC or BeginPaint).
 using unique_hdc = unique_any<null_traits<HDC, DeleteDcQuietly>>;
+using unique_hmodule = unique_any<null_traits<HMODULE, FreeLibraryQuietly>>;
 
 }  // namespace vc::win

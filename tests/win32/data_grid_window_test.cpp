@@ -1,0 +1,189 @@
+// The order-line grid as a real window under Wine: a second thread types
+// into it as a user would, and the test checks the real window: where the
+// edit controls stand over the cells, a few of its pixels, and what
+// reached the order-line stream.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/grid/order_line_grid.h"
+#include "core/ui/data_grid_control.h"
+#include "core/ui/form.h"
+#include "shell/win32/gdi_helpers.h"
+#include "shell/win32/win32_window_system.h"
+#include "tests/win32/module_files.h"
+#include "tests/win32/window_driver.h"
+
+namespace vc {
+namespace {
+
+using test::WindowDriver;
+
+constexpr int kPieces = 2, kName = 4, kPrice = 9, kTax = 10;
+
+class GridWindowForm : public ui::Form {
+ public:
+  explicit GridWindowForm(ui::Component* owner) : Form(owner, "TGridWindowForm", "GridWindowForm") {
+    SetCaption("Prüfung Raster");
+    SetBounds(40, 40, 760, 260);
+    Control = new ui::DataGridControl(this, "DataGridOrder");
+    Control->SetParent(this);
+    Control->SetAlign(ui::Align::Client);
+    ConfigureOrderLineGrid(Control->Grid);
+    for (int col = 1; col < Control->Grid.ColCount(); ++col)
+      if (Control->Grid.ColWidths(col) > 0) Control->Grid.SetColWidths(col, Control->Grid.ColWidths(col) * 2);
+    SetActiveControl(Control);
+  }
+  ui::DataGridControl* Control;  // owned by the form
+};
+
+struct ShownChild {
+  const char* className;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindShownChild(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<ShownChild*>(param);
+  char name[64] = {};
+  ::GetClassNameA(window, name, sizeof name);
+  if (::IsWindowVisible(window) && ::lstrcmpiA(name, search->className) == 0) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The visible child of this class: the editor that is shown.
+HWND ShownChildOf(HWND parent, const char* className) {
+  ShownChild search{className};
+  ::EnumChildWindows(parent, &FindShownChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A child's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND child) {
+  RECT r{};
+  ::GetWindowRect(child, &r);
+  ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+void Type(HWND window, const char* text) {
+  for (const char* c = text; *c; ++c) ::PostMessageA(window, WM_CHAR, WPARAM(static_cast<unsigned char>(*c)), 1);
+}
+
+class DataGridWindowTest : public ::testing::Test {
+ protected:
+  test::ModuleResources resources;
+  win::Win32WindowSystem windows{resources.Get()};
+  ui::ScopedWindowSystem current{windows};
+  ui::Owned<GridWindowForm> form = ui::Form::Create<GridWindowForm>(nullptr);
+  TDataGrid& grid = form->Control->Grid;
+};
+
+TEST_F(DataGridWindowTest, keys_from_a_second_thread_type_a_price_into_the_stream) {
+  grid.SetRowCount(3);
+  grid.SetCells(1, 1, "1");
+  grid.SetCells(kName, 1, "Mutter M4");
+  grid.SetCells(1, 2, "2");
+  grid.MoveCursor(kPieces, 1);
+  RECT priceEditor{}, nameEditor{}, lookupButton{}, taxList{};
+  std::string priceShown;
+  bool gridFocusedFirst = false;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND window = d.WaitForWindow("Prüfung Raster");
+      if (!window) return;
+      HWND gridWindow = WindowDriver::FindChild(window, "VcardModuleGrid");
+      WindowDriver::Pause(200);
+      gridFocusedFirst = ::GetFocus() == gridWindow || ::GetForegroundWindow() == window;
+      // Stück: typing opens the number editor.
+      Type(gridWindow, "3");
+      WindowDriver::Pause(200);
+      HWND edit = ShownChildOf(gridWindow, "Edit");
+      Type(edit, ".5x");
+      WindowDriver::PostKey(edit, VK_RETURN);  // to "Einheit"
+      WindowDriver::Pause(150);
+      WindowDriver::PostKey(gridWindow, VK_RIGHT);  // to "Bezeichnung1"
+      WindowDriver::Pause(200);
+      nameEditor = RectInParent(ShownChildOf(gridWindow, "Edit"));
+      lookupButton = RectInParent(ShownChildOf(gridWindow, "Button"));
+      for (int i = 0; i < 5; ++i) WindowDriver::PostKey(gridWindow, VK_RIGHT);  // to "Preis"
+      WindowDriver::Pause(200);
+      HWND price = ShownChildOf(gridWindow, "Edit");
+      priceEditor = RectInParent(price);
+      priceShown = WindowDriver::TextOf(price);
+      ::PostMessageA(price, EM_SETSEL, 3, 3);
+      Type(price, "\b\b\b7,25");
+      WindowDriver::PostKey(price, VK_RETURN);  // to "Steuer"
+      WindowDriver::Pause(200);
+      taxList = RectInParent(ShownChildOf(gridWindow, "ComboBox"));
+      WindowDriver::PostKey(window, VK_ESCAPE);
+      ::PostMessageA(window, WM_CLOSE, 0, 0);
+      d.WaitUntilHidden(window);
+    });
+    form->ShowModal();
+    EXPECT_FALSE(driver.NetFired());
+  }
+  EXPECT_TRUE(gridFocusedFirst);
+  EXPECT_EQ(grid.Cells(kPieces, 1), "3.5");  // the x was refused
+  EXPECT_EQ(priceShown, ".00");              // an empty price opens as the formatted 0
+  EXPECT_EQ(grid.Cells(kPrice, 1), "7.25");  // ',' typed the decimal separator
+  std::string stream;
+  grid.SaveToStream(stream);
+  EXPECT_NE(stream.find("\"\",\"1\",\"3.5\",\"\",\"Mutter M4\""), std::string::npos) << stream;
+
+  // The editors stand over their cells (the look-up edit leaves room for
+  // its button, the pick list's box fills the cell).
+  const TRect name = grid.CellRect(kName, 1);
+  EXPECT_EQ(nameEditor.left, name.Left);
+  EXPECT_EQ(nameEditor.top, name.Top);
+  EXPECT_EQ(nameEditor.bottom, name.Bottom);
+  EXPECT_EQ(lookupButton.right, name.Right);
+  EXPECT_EQ(nameEditor.right, lookupButton.left);
+  const TRect price = grid.CellRect(kPrice, 1);
+  EXPECT_EQ(priceEditor.left, price.Left);
+  EXPECT_EQ(priceEditor.right, price.Right);
+  EXPECT_EQ(priceEditor.top, price.Top);
+  EXPECT_EQ(taxList.left, grid.CellRect(kTax, 1).Left);
+  EXPECT_EQ(taxList.top, grid.CellRect(kTax, 1).Top);
+}
+
+TEST_F(DataGridWindowTest, the_window_paints_the_gradient_title_and_a_bookmark) {
+  grid.SetRowCount(3);
+  grid.SetCells(kName, 1, "Mutter");
+  grid.Bookmarks().Add(2);
+  grid.ShowBookmarks = true;
+  grid.MoveCursor(1, 1);
+  HWND gridWindow = windows.HandleOf(*form->Control);
+  ASSERT_TRUE(gridWindow);
+  RECT client{};
+  ::GetClientRect(gridWindow, &client);
+  ASSERT_GT(client.right, 300);
+  win::MemoryCanvas canvas(client.right, client.bottom);
+  // The window paints itself into the canvas, as it paints on screen.
+  ::SendMessageA(gridWindow, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+
+  // The title's gradient runs from white at the top to the button face at
+  // the bottom (inside its grey frame).
+  const TRect title = grid.CellRect(kName, 0);
+  const unsigned top = canvas.Pixel(title.Left + 2, title.Top + 1);
+  const unsigned bottom = canvas.Pixel(title.Left + 2, title.Bottom - 2);
+  const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+  const int faceChannels[3] = {GetRValue(face), GetGValue(face), GetBValue(face)};
+  for (int channel = 0; channel < 3; ++channel) {
+    const int shift = 16 - 8 * channel;
+    EXPECT_GE(int((top >> shift) & 0xFF), 0xF8) << channel;
+    EXPECT_LE(std::abs(int((bottom >> shift) & 0xFF) - faceChannels[channel]), 3) << channel;
+  }
+  EXPECT_NE(top, bottom);
+  const TRect bookmarked = grid.CellRect(kName, 2);
+  EXPECT_EQ(canvas.Pixel(bookmarked.Left + bookmarked.Width() / 2, bookmarked.Top + 3), 0xFFE179u);
+  const TRect filled = grid.CellRect(kName, 1);
+  EXPECT_EQ(canvas.Pixel(filled.Left, filled.Top + 5), 0xF2F1F3u) << "the thin frame of a full cell";
+  EXPECT_EQ(canvas.Pixel(grid.CellRect(kPrice, 1).Left, grid.CellRect(kPrice, 1).Top + 5), 0xFFFFFFu);
+}
+
+}  // namespace
+}  // namespace vc
