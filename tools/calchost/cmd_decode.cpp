@@ -8,6 +8,7 @@
 #include "core/host/value_compression.h"
 #include "core/platform/platform.h"
 #include "tools/calchost/commands.h"
+#include "tools/calchost/host_table.h"
 #include "tools/calchost/print_data_value.h"
 
 namespace calchost {
@@ -21,15 +22,6 @@ const char kDecodeUsage[] =
     "shows as numbered address lines, DATA as order lines, decompressed first\n"
     "when the table has CANCOMPRESS \"1\". A null value prints as null, an empty\n"
     "one as \"\".\n";
-
-// As the module reads it: the last CANCOMPRESS row decides, and only "1"
-// switches compression on.
-bool TableAllowsCompression(const vc::ExchangeTable& table) {
-  bool allowed = false;
-  for (const vc::ExchangeRow& row : table.Rows())
-    if (row.ident == "CANCOMPRESS") allowed = row.valueB == "1";
-  return allowed;
-}
 
 std::string ShownString(const std::optional<std::string>& value) {
   return value ? ReadableText(*value) : "null";

@@ -10,6 +10,7 @@
 #include "core/host/value_compression.h"
 #include "core/platform/platform.h"
 #include "tools/calchost/commands.h"
+#include "tools/calchost/separator_scope.h"
 
 namespace calchost {
 
@@ -56,26 +57,6 @@ bool ParseOptions(const Args& args, Options& options) {
   options.out = files[1];
   return true;
 }
-
-// Pins the decimal separator for the time of one command.
-class SeparatorScope {
- public:
-  explicit SeparatorScope(char separator) : platform_(vc::DefaultPlatform()) {
-    if (!separator) return;
-    platform_.SetDecimalSeparator(separator);
-    vc::SetPlatform(&platform_);
-    active_ = true;
-  }
-  ~SeparatorScope() {
-    if (active_) vc::SetPlatform(nullptr);
-  }
-  SeparatorScope(const SeparatorScope&) = delete;
-  SeparatorScope& operator=(const SeparatorScope&) = delete;
-
- private:
-  vc::OverridingPlatform platform_;
-  bool active_ = false;
-};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/base/strings.h"
+#include "core/base/virtual_keys.h"
 
 namespace calchost {
 
@@ -11,15 +12,34 @@ namespace {
 
 int KeyCode(const std::string& name) {
   const std::pair<const char*, int> keys[] = {
-      {"ESC", vc::ui::VK_ESCAPE_}, {"F3", vc::ui::VK_F3_},     {"F1", vc::ui::VK_F1_},
-      {"ENTER", vc::ui::VK_RETURN_}, {"LEFT", vc::ui::VK_LEFT_}, {"RIGHT", vc::ui::VK_RIGHT_},
-      {"TAB", vc::ui::VK_TAB_}};
+      {"ESC", vc::vk::Escape}, {"F1", vc::vk::F1},       {"F2", vc::vk::F2},
+      {"F3", vc::vk::F3},      {"F8", vc::vk::F8},       {"ENTER", vc::vk::Return},
+      {"LEFT", vc::vk::Left},  {"RIGHT", vc::vk::Right}, {"UP", vc::vk::Up},
+      {"DOWN", vc::vk::Down},  {"HOME", vc::vk::Home},   {"END", vc::vk::End},
+      {"PGUP", vc::vk::Prior}, {"PGDN", vc::vk::Next},   {"TAB", vc::vk::Tab},
+      {"INSERT", vc::vk::Insert}, {"DELETE", vc::vk::Delete}, {"BACK", vc::vk::Back}};
   for (const auto& [key, code] : keys)
     if (vc::EqualsNoCase(name, key)) return code;
   int code = 0;
   if (name.size() == 1) return static_cast<unsigned char>(vc::UpperAscii(name)[0]);
   if (vc::TryParseInt(name, code, false)) return code;
   throw std::invalid_argument("unknown key '" + name + "'");
+}
+
+// "CTRL+SHIFT+DELETE": the modifiers before the key's name.
+vc::ui::UserAction KeyPress(std::string text) {
+  vc::ui::ShiftState shift;
+  for (;;) {
+    const std::size_t plus = text.find('+');
+    if (plus == std::string::npos || plus + 1 == text.size()) break;
+    const std::string modifier = vc::UpperAscii(text.substr(0, plus));
+    if (modifier == "CTRL") shift.ctrl = true;
+    else if (modifier == "SHIFT") shift.shift = true;
+    else if (modifier == "ALT") shift.alt = true;
+    else break;
+    text.erase(0, plus + 1);
+  }
+  return vc::ui::UserAction::Press(KeyCode(text), shift);
 }
 
 }  // namespace
@@ -30,7 +50,8 @@ vc::ui::UserAction ParseUserAction(const std::string& text) {
   const std::string verb = text.substr(0, colon);
   const std::string arg = colon == std::string::npos ? std::string() : text.substr(colon + 1);
   if (verb == "click" && !arg.empty()) return UserAction::ClickOn(arg);
-  if (verb == "key" && !arg.empty()) return UserAction::Press(KeyCode(arg));
+  if (verb == "key" && !arg.empty()) return KeyPress(arg);
+  if (verb == "type" && !arg.empty()) return UserAction::Type(arg);
   if (verb == "select") {
     const std::size_t eq = arg.find('=');
     int index = 0;

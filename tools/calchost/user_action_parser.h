@@ -1,7 +1,9 @@
 #pragma once
-// The user actions calchost can script for the native module run:
-//   click:NAME  key:ESC|F3|ENTER|F1|LEFT|RIGHT|TAB|<code>  select:NAME=INDEX
-//   choose:FILE  cancel  drop:FILE[,FILE...]  drop-text  close
+// The user actions calchost can script for the native module run and grid:
+//   click:NAME  key:[CTRL+][SHIFT+][ALT+]NAME|<letter>|<code>  type:TEXT
+//   select:NAME=INDEX  choose:FILE  cancel  drop:FILE[,FILE...]  drop-text  close
+// Key names: ESC F1 F2 F3 F8 ENTER LEFT RIGHT UP DOWN HOME END PGUP PGDN TAB
+// INSERT DELETE BACK.
 #include <string>
 
 #include "core/ui/headless_window_system.h"
