@@ -6,13 +6,15 @@
 # and with a colour scheme (vcard_tab1.png, vcard_tab2.png,
 # vcard_scheme_tab1.png, vcard_scheme_tab2.png) and the message box that
 # asks for the targets (message_box.png), a message with its help unfolded
-# (message_box_help.png) and a question (question_box.png). Every wait has a time limit, so
-# the script cannot hang.
+# (message_box_help.png), a question (question_box.png), and the order-line
+# grid with the example order (order_grid.png) and a pick list open in it
+# (order_grid_editing.png). Every wait has a time limit, so the script
+# cannot hang.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # The poses, in the order the test program shows them.
-poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box message_box_help question_box"
+poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box message_box_help question_box order_grid order_grid_editing"
 
 if [ "${1:-}" = --inside ]; then
   # Inside the virtual display: $2 test program, $3 handshake folder, $4 output folder.
@@ -34,7 +36,10 @@ if [ "${1:-}" = --inside ]; then
     caption=$(cat "$handshake/$pose.ready")
     window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
     if [ -n "$window" ]; then
-      import -display "$DISPLAY" -window "$window" "$out/$pose.png"
+      # The screen where the window stands, so that a list dropped from it
+      # (a window of its own) is in the picture too.
+      eval "$(xdotool getwindowgeometry --shell "$window")"
+      import -display "$DISPLAY" -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$pose.png"
     else
       import -display "$DISPLAY" -window root "$out/$pose.png"
     fi

@@ -47,10 +47,9 @@ const TInplaceEdit* GridEditorWindows::Shown() const {
 
 DWORD GridEditorWindows::StyleFor(const TInplaceEdit& editor) const {
   const DWORD base = WS_CHILD | WS_CLIPSIBLINGS;
-  if (IsCombo(editor.Kind())) {
-    const auto& combo = static_cast<const TI_InplaceComboEdit&>(editor);
-    return base | WS_VSCROLL | (combo.ButtonExists ? CBS_DROPDOWNLIST : CBS_DROPDOWN | CBS_AUTOHSCROLL);
-  }
+  // A pick list keeps an edit field even where only the list may be
+  // picked from: it shows a value the list lacks, and it is read-only then.
+  if (IsCombo(editor.Kind())) return base | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
   DWORD style = base | ES_AUTOHSCROLL;
   if (editor.MultiLine()) style = base | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
   if (editor.Alignment == TAlignment::taRightJustify && !editor.MultiLine()) style |= ES_RIGHT;
@@ -114,8 +113,12 @@ void GridEditorWindows::Fill(const TInplaceEdit& editor, HWND window) {
       for (const std::string& item : combo.Items)
         ::SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     }
-    ::SendMessageA(window, CB_SETCURSEL, WPARAM(combo.ItemIndex()), 0);
-    if (!combo.ButtonExists && WindowTextOf(window) != combo.Text()) ::SetWindowTextA(window, combo.Text().c_str());
+    if (combo.ItemIndex() >= 0) ::SendMessageA(window, CB_SETCURSEL, WPARAM(combo.ItemIndex()), 0);
+    if (WindowTextOf(window) != combo.Text()) ::SetWindowTextA(window, combo.Text().c_str());
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (::GetComboBoxInfo(window, &info) && info.hwndItem)
+      ::SendMessageA(info.hwndItem, EM_SETREADONLY, !combo.Modifiable(), 0);
   } else {
     ::SendMessageA(window, EM_SETREADONLY, editor.ReadOnly, 0);
     ::SendMessageA(window, EM_LIMITTEXT, WPARAM(editor.MaxLength), 0);
@@ -228,7 +231,14 @@ bool GridEditorWindows::Filter(HWND window, UINT message, WPARAM& wParam, LPARAM
         if (!editor->Accepts(c)) return true;
         wParam = WPARAM(static_cast<unsigned char>(editor->Typed(c)));
       }
-      return IsCombo(editor->Kind()) && editor->ReadOnly;
+      if (IsCombo(editor->Kind()) && !editor->Modifiable()) {
+        // Only the list: the character picks the entry it begins.
+        if (!editor->ReadOnly && c != '\b') {
+          RunInForm(control_, [&] { control_.Grid.EditorKeyPress(c); });
+        }
+        return true;
+      }
+      return false;
     }
     case WM_CONTEXTMENU:
       // The editors' menus only while Ctrl is held.
