@@ -79,29 +79,30 @@ void FillLargeOrder(vc::TDataGrid& grid) {
   grid.SetTopRow(1);
 }
 
-void PaintOneScreen(benchmark::State& state) {
+// The large order on a screen of 40 rows, painted into a counting canvas.
+struct LargeOrderScreen {
+  LargeOrderScreen() { FillLargeOrder(grid); }
+  void Paint() { vc::PaintDataGrid(grid, canvas, vc::TRect{0, 0, grid.ClientWidth(), grid.ClientHeight()}); }
   GermanFormats formats;
   vc::TDataGrid grid;
-  FillLargeOrder(grid);
-  const vc::TRect all{0, 0, grid.ClientWidth(), grid.ClientHeight()};
   CountingCanvas canvas;
-  for (auto _ : state) vc::PaintDataGrid(grid, canvas, all);
-  state.counters["rows"] = grid.VisibleRowCount();
-  state.counters["operations"] = double(canvas.operations) / double(state.iterations());
+};
+
+void PaintOneScreen(benchmark::State& state) {
+  LargeOrderScreen screen;
+  for (auto _ : state) screen.Paint();
+  state.counters["rows"] = screen.grid.VisibleRowCount();
+  state.counters["operations"] = double(screen.canvas.operations) / double(state.iterations());
 }
 BENCHMARK(PaintOneScreen)->Unit(benchmark::kMicrosecond);
 
 void ScrollThroughTenThousandRows(benchmark::State& state) {
-  GermanFormats formats;
-  vc::TDataGrid grid;
-  FillLargeOrder(grid);
-  const vc::TRect all{0, 0, grid.ClientWidth(), grid.ClientHeight()};
-  CountingCanvas canvas;
+  LargeOrderScreen screen;
   int screens = 0;
   for (auto _ : state) {
-    for (int top = 1; top <= grid.MaxTopRow(); top += kVisibleRows) {
-      grid.SetTopRow(top);
-      vc::PaintDataGrid(grid, canvas, all);
+    for (int top = 1; top <= screen.grid.MaxTopRow(); top += kVisibleRows) {
+      screen.grid.SetTopRow(top);
+      screen.Paint();
       ++screens;
     }
   }

@@ -145,14 +145,10 @@ void TDataGrid::CellEditorKey(int& key, TShiftState shift) {
       toGrid = !alt;
       break;
     case vk::Left:
-      toGrid = !ctrl && (editor.AllSelected() || editor.CaretAtStart());
-      break;
     case vk::Home:
       toGrid = !ctrl && (editor.AllSelected() || editor.CaretAtStart());
       break;
     case vk::Right:
-      toGrid = !ctrl && (editor.AllSelected() || editor.CaretAtEnd());
-      break;
     case vk::End:
       toGrid = !ctrl && (editor.AllSelected() || editor.CaretAtEnd());
       break;

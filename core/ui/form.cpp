@@ -112,6 +112,13 @@ void Form::DispatchClick(Control& control) {
   });
 }
 
+void RunControlHandler(Control& control, const std::function<void()>& handler) {
+  if (Form* form = control.ParentForm())
+    form->RunHandler(handler);
+  else
+    handler();
+}
+
 void Form::RunHandler(const std::function<void()>& handler) {
   try {
     handler();

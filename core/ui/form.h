@@ -110,4 +110,8 @@ class Form : public Control {
   int maxHeight_ = 0;
 };
 
+// Runs an event handler of a control as its form runs handlers (an error
+// is shown and the window goes on); plainly for a control on no form.
+void RunControlHandler(Control& control, const std::function<void()>& handler);
+
 }  // namespace vc::ui

@@ -149,11 +149,7 @@ bool HeadlessWindowSystem::DispatchOnePosted() {
   if (posted_.empty()) return false;
   Posted p = posted_.front();
   posted_.pop_front();
-  auto handle = [&] { p.control->HandleMessage(p.message, p.wParam, p.lParam); };
-  if (Form* form = p.control->ParentForm())
-    form->RunHandler(handle);
-  else
-    handle();
+  RunControlHandler(*p.control, [&] { p.control->HandleMessage(p.message, p.wParam, p.lParam); });
   return true;
 }
 

@@ -174,11 +174,7 @@ bool ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
 bool ControlWindow::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   // A message the framework posted to the control.
   bool handled = false;
-  auto run = [&] { handled = control_->HandleMessage(message, wParam, lParam); };
-  if (ui::Form* form = control_->ParentForm())
-    form->RunHandler(run);
-  else
-    run();
+  ui::RunControlHandler(*control_, [&] { handled = control_->HandleMessage(message, wParam, lParam); });
   if (handled) result = 0;
   return handled;
 }

@@ -128,12 +128,7 @@ class DataGridWindow : public ControlWindow {
 
  private:
   // A model call made as an event handler: what it throws is shown.
-  void Run(const std::function<void()>& call) {
-    if (ui::Form* form = control_->ParentForm())
-      form->RunHandler(call);
-    else
-      call();
-  }
+  void Run(const std::function<void()>& call) { ui::RunControlHandler(*control_, call); }
 
   void Hook() {
     editors_ = std::make_unique<GridEditorWindows>(System(), *control_, Handle());

@@ -26,15 +26,6 @@ std::string WindowTextOf(HWND window) {
 
 bool IsCombo(TInplaceEditorKind kind) { return kind == TInplaceEditorKind::ComboEdit; }
 
-// Runs a model call as an event handler: a failure is shown, not thrown
-// through the window procedure.
-void RunInForm(ui::Control& control, const std::function<void()>& call) {
-  if (ui::Form* form = control.ParentForm())
-    form->RunHandler(call);
-  else
-    call();
-}
-
 }  // namespace
 
 GridEditorWindows::GridEditorWindows(Win32WindowSystem& system, ui::DataGridControl& control, HWND grid)
@@ -182,7 +173,7 @@ void GridEditorWindows::ReadSelection() {
 bool GridEditorWindows::OnCommand(HWND from, WORD code) {
   if (from && from == button_) {
     if (code == BN_CLICKED)
-      RunInForm(control_, [&] {
+      ui::RunControlHandler(control_, [&] {
         if (control_.Grid.ActiveEditor() == &control_.Grid.LookupEditor())
           control_.Grid.LookupEditor().ClickButton();
       });
@@ -195,18 +186,18 @@ bool GridEditorWindows::OnCommand(HWND from, WORD code) {
     auto& combo = static_cast<TI_InplaceComboEdit&>(*editor);
     if (code == CBN_SELCHANGE) {
       const int index = int(::SendMessageA(from, CB_GETCURSEL, 0, 0));
-      RunInForm(control_, [&] { combo.PickItem(index); });
+      ui::RunControlHandler(control_, [&] { combo.PickItem(index); });
       // A read-only list shows the model's value again.
       if (control_.Grid.ActiveEditor() == &combo) Fill(combo, from);
     } else if (code == CBN_EDITCHANGE) {
-      RunInForm(control_, [&] { combo.SetTextFromUser(WindowTextOf(from)); });
+      ui::RunControlHandler(control_, [&] { combo.SetTextFromUser(WindowTextOf(from)); });
     }
     return true;
   }
   if (code == EN_CHANGE) {
     ReadSelection();
     const std::string text = WindowTextOf(from);
-    RunInForm(control_, [&] { editor->SetTextFromUser(text); });
+    ui::RunControlHandler(control_, [&] { editor->SetTextFromUser(text); });
   }
   return true;
 }
@@ -234,7 +225,7 @@ bool GridEditorWindows::Filter(HWND window, UINT message, WPARAM& wParam, LPARAM
       if (IsCombo(editor->Kind()) && !editor->Modifiable()) {
         // Only the list: the character picks the entry it begins.
         if (!editor->ReadOnly && c != '\b') {
-          RunInForm(control_, [&] { control_.Grid.EditorKeyPress(c); });
+          ui::RunControlHandler(control_, [&] { control_.Grid.EditorKeyPress(c); });
         }
         return true;
       }
@@ -270,7 +261,7 @@ LRESULT CALLBACK GridEditorWindows::SubclassProc(HWND window, UINT message, WPAR
         // The keyboard left the grid and its editor altogether.
         if (HWND next = reinterpret_cast<HWND>(wParam); next != me->grid_ && !me->Contains(next)) {
           me->focusLeaving_ = true;
-          RunInForm(me->control_, [&] { me->control_.Grid.FocusLeft(); });
+          ui::RunControlHandler(me->control_, [&] { me->control_.Grid.FocusLeft(); });
           me->focusLeaving_ = false;
         }
         break;
