@@ -3,21 +3,13 @@
 #include <exception>
 #include <vector>
 
+#include "core/base/quoted_text.h"
 #include "core/grid/cell_text_escape.h"
 #include "core/platform/platform.h"
 
 namespace vc {
 
 namespace {
-
-void AppendQuoted(std::string& out, const std::string& value) {
-  out += '"';
-  for (char c : value) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
 
 void AppendFieldLine(std::string& out, const std::string& value) {
   AppendQuoted(out, value);

@@ -9,6 +9,10 @@
 
 namespace vc {
 
+// The exchange map's size: the host makes a mapping of at least this many
+// bytes, and the module reads and writes exactly this many of it.
+constexpr std::int32_t kExchangeMapSize = 1000000;
+
 // The system calls the stream makes, shaped like the Windows API: failures
 // leave a Windows error code for GetLastError (the POSIX stand-in translates
 // its errors, a missing mapping giving 2 as on Windows); successes leave the

@@ -14,10 +14,6 @@
 
 namespace vc {
 
-// The exchange map's usable size: the module reads and writes exactly this
-// many bytes of it.
-constexpr std::int32_t kExchangeMapSize = 1000000;
-
 class TFCalcBasisClass : public ui::Form {
  public:
   TFCalcBasisClass(Component* owner, std::string className, std::string name);

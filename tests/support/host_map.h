@@ -15,11 +15,10 @@ namespace vc::test {
 
 class HostMap {
  public:
-  static constexpr std::size_t kSize = 1000000;
-
   void Write(const std::string& text) {
-    if (text.size() > kSize) throw std::length_error("the table text does not fit the map");
-    map_ = std::make_unique<HostMapping>(UniqueMapName("map"), kSize);
+    const std::size_t size = kExchangeMapSize;
+    if (text.size() > size) throw std::length_error("the table text does not fit the map");
+    map_ = std::make_unique<HostMapping>(UniqueMapName("map"), size);
     std::memcpy(map_->Data(), text.data(), text.size());
   }
   void Write(const ExchangeTable& table) { Write(SaveExchangeTable(table)); }

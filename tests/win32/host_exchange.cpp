@@ -4,22 +4,19 @@
 #include <cstring>
 
 #include "core/base/strings.h"
+#include "core/host/map_stream.h"
 #include "tests/support/temp_host.h"
 
 namespace vc::test {
 
-namespace {
-constexpr std::size_t kMapSize = 1000000;
-}
-
 HostExchange::HostExchange(const ExchangeTable& table) : name_(UniqueMapName("vcardmod-dll")) {
-  mapping_ = ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, DWORD(kMapSize),
-                                  name_.c_str());
+  mapping_ = ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                  DWORD(kExchangeMapSize), name_.c_str());
   view_ = mapping_ ? static_cast<char*>(::MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 0)) : nullptr;
   if (!view_) return;
   const std::string text = SaveExchangeTable(table);
-  std::memset(view_, 0, kMapSize);
-  std::memcpy(view_, text.data(), std::min(text.size(), kMapSize));
+  std::memset(view_, 0, kExchangeMapSize);
+  std::memcpy(view_, text.data(), std::min<std::size_t>(text.size(), kExchangeMapSize));
 }
 
 HostExchange::~HostExchange() {
@@ -27,11 +24,11 @@ HostExchange::~HostExchange() {
   if (mapping_) ::CloseHandle(mapping_);
 }
 
-std::string HostExchange::Bytes() const { return std::string(view_, kMapSize); }
+std::string HostExchange::Bytes() const { return std::string(view_, kExchangeMapSize); }
 
 ExchangeTable HostExchange::Table() const {
   ExchangeTable table;
-  LoadExchangeTable(table, view_, kMapSize);
+  LoadExchangeTable(table, view_, kExchangeMapSize);
   return table;
 }
 

@@ -18,32 +18,34 @@ namespace calchost {
 
 namespace {
 
-const char kRunHelp[] =
-    "usage: calchost run [options]\n"
-    "Plays the host: builds its table, creates a named mapping, writes the table\n"
-    "text at offset 0 and NUL bytes to the end, calls CalcModuleRun with the\n"
-    "mapping's name, then prints the table the map holds afterwards.\n"
-    "  --table FILE        the table text as a host writes it (bytes as they are)\n"
-    "  --set IDENT=VALUE   a row with ValueB VALUE (replaces the first row IDENT)\n"
-    "  --helper FILE       a text file of address lines, stored under Helper\n"
-    "  --card FILE         Helper of 46 lines: line 1 \"1\", line 45 the card's\n"
-    "                      absolute path, so the module imports it by itself\n"
-    "  --map-size N        size of the mapping in bytes (default 1000000)\n"
-    "  --map-name NAME     name of the mapping (default calchost-<pid>)\n"
-    "  --out FILE          write the map's text (up to the first NUL) to FILE\n"
-    "  --answer yes|no     how message boxes are answered (default: closed, no)\n"
-    "  --decimal-separator C  the decimal separator the module sees\n"
-    "  --do ACTION         (native) a scripted user action, in order:\n"
-    "                      click:NAME key:ESC|F3|ENTER|<code> select:LIST=INDEX\n"
-    "                      choose:FILE cancel drop:FILE[,FILE] drop-text close\n"
-    "Natively every message box is printed to stderr as \"message: TEXT\"; the\n"
-    "module reads UserMode.INI beside calchost (its four target lines).\n"
-    "Without --table, --set, --helper and --card the map starts empty.\n";
+std::string RunHelp() {
+  return "usage: calchost run [options]\n"
+         "Plays the host: builds its table, creates a named mapping, writes the table\n"
+         "text at offset 0 and NUL bytes to the end, calls CalcModuleRun with the\n"
+         "mapping's name, then prints the table the map holds afterwards.\n"
+         "  --table FILE        the table text as a host writes it (bytes as they are)\n"
+         "  --set IDENT=VALUE   a row with ValueB VALUE (replaces the first row IDENT)\n"
+         "  --helper FILE       a text file of address lines, stored under Helper\n"
+         "  --card FILE         Helper of 46 lines: line 1 \"1\", line 45 the card's\n"
+         "                      absolute path, so the module imports it by itself\n"
+         "  --map-size N        size of the mapping in bytes (default " +
+         std::to_string(vc::kExchangeMapSize) + ")\n"
+         "  --map-name NAME     name of the mapping (default calchost-<pid>)\n"
+         "  --out FILE          write the map's text (up to the first NUL) to FILE\n"
+         "  --answer yes|no     how message boxes are answered (default: closed, no)\n"
+         "  --decimal-separator C  the decimal separator the module sees\n"
+         "  --do ACTION         (native) a scripted user action, in order:\n"
+         "                      click:NAME key:ESC|F3|ENTER|<code> select:LIST=INDEX\n"
+         "                      choose:FILE cancel drop:FILE[,FILE] drop-text close\n"
+         "Natively every message box is printed to stderr as \"message: TEXT\"; the\n"
+         "module reads UserMode.INI beside calchost (its four target lines).\n"
+         "Without --table, --set, --helper and --card the map starts empty.\n";
+}
 
 struct RunOptions {
   std::string tableFile, helperFile, cardFile, outFile, mapName;
   std::vector<std::pair<std::string, std::string>> sets;
-  std::size_t mapSize = 1000000;
+  std::size_t mapSize = vc::kExchangeMapSize;
   ModuleCallOptions call;
   char decimalSeparator = 0;
 };
@@ -134,14 +136,14 @@ std::string BuildHostText(const RunOptions& o) {
 int RunRun(const Args& args) {
   for (const auto& a : args)
     if (a == "--help" || a == "-h") {
-      std::fputs(kRunHelp, stdout);
+      std::fputs(RunHelp().c_str(), stdout);
       return 0;
     }
   RunOptions o;
   try {
     o = ParseOptions(args);
   } catch (const std::invalid_argument& e) {
-    std::fprintf(stderr, "calchost run: %s\n%s", e.what(), kRunHelp);
+    std::fprintf(stderr, "calchost run: %s\n%s", e.what(), RunHelp().c_str());
     return 2;
   }
   const std::string hostText = BuildHostText(o);
