@@ -108,11 +108,13 @@ class HostMapping {
   const std::string& Name() const { return name_; }
 
  private:
+  // What the platform holds for the mapping and its view; released when
+  // the mapping goes.
+  struct Owned;
   std::string name_;
-  char* data_ = nullptr;
   std::size_t size_ = 0;
-  // The Windows mapping handle; POSIX needs none once the view is mapped.
-  [[maybe_unused]] void* handle_ = nullptr;
+  std::unique_ptr<Owned> owned_;
+  char* data_ = nullptr;  // the view, owned by owned_
 };
 
 }  // namespace vc

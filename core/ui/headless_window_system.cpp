@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/error.h"
+#include "core/base/scope_exit.h"
 #include "core/ui/combo_box.h"
 #include "core/ui/drop_target.h"
 #include "core/ui/form.h"
@@ -99,14 +100,10 @@ void HeadlessWindowSystem::ControlDestroying(Control& control) {
 int HeadlessWindowSystem::ShowModal(Form& form) {
   modalStack_.push_back(&form);
   form.SetVisible(true);
-  struct Pop {
-    HeadlessWindowSystem* self;
-    Form* form;
-    ~Pop() {
-      self->modalStack_.pop_back();
-      form->SetVisible(false);
-    }
-  } pop{this, &form};
+  auto pop = ScopeExit([this, &form] {
+    modalStack_.pop_back();
+    form.SetVisible(false);
+  });
 
   form.RunHandler([&] { form.DoShow(); });
   for (;;) {

@@ -4,6 +4,7 @@
 
 #include "core/base/error.h"
 #include "core/base/numbers.h"
+#include "core/base/scope_exit.h"
 #include "core/host/value_compression.h"
 #include "core/platform/platform.h"
 #include "core/services/form_preparation.h"
@@ -13,17 +14,6 @@
 namespace vc {
 
 namespace {
-
-// Restores the default cursor when the start ends, whatever happens.
-class BusyCursor {
- public:
-  BusyCursor() { ui::CurrentWindowSystem().SetScreenCursor(ui::crWaitAnimated); }
-  ~BusyCursor() {
-    if (ui::WindowSystem* ws = ui::ActiveWindowSystem()) ws->SetScreenCursor(ui::crDefault);
-  }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 double SystemFloatOrZero(const std::string& text) {
   double value = 0;
@@ -102,7 +92,11 @@ void TFCalcBasisClass::ReadContextKeys() {
 }
 
 void TFCalcBasisClass::WMStartModule() {
-  BusyCursor busy;
+  ui::CurrentWindowSystem().SetScreenCursor(ui::crWaitAnimated);
+  // The default cursor comes back when the start ends, whatever happens.
+  auto restoreCursor = ScopeExit([] {
+    if (ui::WindowSystem* ws = ui::ActiveWindowSystem()) ws->SetScreenCursor(ui::crDefault);
+  });
   try {
     ReadContextKeys();
     LoadOrderData();
@@ -119,10 +113,7 @@ void TFCalcBasisClass::LoadOrderData() {
   const std::string value = FCanCompress ? OpenValueStream() : mapKM_.ValueA();
   TDataGrid& grid = FGridView->DataGridOrder();
   grid.BeginLoading();
-  struct EndLoading {
-    TDataGrid& grid;
-    ~EndLoading() { grid.EndLoading(false); }
-  } end{grid};
+  auto endLoading = ScopeExit([&grid] { grid.EndLoading(false); });
   grid.LoadFromStream(value);  // a stream it cannot read fully keeps what was read
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "shell/win32/unique_any.h"
 #include "tests/win32/window_driver.h"
 
 namespace vc::win {
@@ -27,8 +28,8 @@ class CardFolder {
     folder_ = std::string(temp) + "vcardmod_dialog_" + std::to_string(::GetCurrentProcessId()) + "\\";
     ::CreateDirectoryA(folder_.c_str(), nullptr);
     card_ = folder_ + "Müller.vcf";
-    HANDLE file = ::CreateFileA(card_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ::CloseHandle(file);
+    const unique_file empty(
+        ::CreateFileA(card_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   }
   ~CardFolder() {
     ::DeleteFileA(card_.c_str());

@@ -10,25 +10,21 @@
 namespace vc::test {
 
 HostExchange::HostExchange(const ExchangeTable& table) : name_(UniqueMapName("vcardmod-dll")) {
-  mapping_ = ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                  DWORD(kExchangeMapSize), name_.c_str());
-  view_ = mapping_ ? static_cast<char*>(::MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 0)) : nullptr;
+  mapping_.reset(::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                      DWORD(kExchangeMapSize), name_.c_str()));
+  if (mapping_) view_.reset(::MapViewOfFile(mapping_.get(), FILE_MAP_WRITE, 0, 0, 0));
   if (!view_) return;
+  char* view = static_cast<char*>(view_.get());
   const std::string text = SaveExchangeTable(table);
-  std::memset(view_, 0, kExchangeMapSize);
-  std::memcpy(view_, text.data(), std::min<std::size_t>(text.size(), kExchangeMapSize));
+  std::memset(view, 0, kExchangeMapSize);
+  std::memcpy(view, text.data(), std::min<std::size_t>(text.size(), kExchangeMapSize));
 }
 
-HostExchange::~HostExchange() {
-  if (view_) ::UnmapViewOfFile(view_);
-  if (mapping_) ::CloseHandle(mapping_);
-}
-
-std::string HostExchange::Bytes() const { return std::string(view_, kExchangeMapSize); }
+std::string HostExchange::Bytes() const { return std::string(View(), kExchangeMapSize); }
 
 ExchangeTable HostExchange::Table() const {
   ExchangeTable table;
-  LoadExchangeTable(table, view_, kExchangeMapSize);
+  LoadExchangeTable(table, View(), kExchangeMapSize);
   return table;
 }
 

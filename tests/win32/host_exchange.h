@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "core/host/exchange_table.h"
+#include "shell/win32/unique_any.h"
 
 namespace vc::test {
 
 class HostExchange {
  public:
   explicit HostExchange(const ExchangeTable& table);
-  ~HostExchange();
-  HostExchange(const HostExchange&) = delete;
-  HostExchange& operator=(const HostExchange&) = delete;
 
-  bool Ready() const { return view_ != nullptr; }
+  bool Ready() const { return bool(view_); }
   const std::string& Name() const { return name_; }
   // All 1,000,000 bytes as they are now.
   std::string Bytes() const;
@@ -26,9 +24,11 @@ class HostExchange {
   ExchangeTable Table() const;
 
  private:
+  const char* View() const { return static_cast<const char*>(view_.get()); }
+
   std::string name_;
-  HANDLE mapping_ = nullptr;
-  char* view_ = nullptr;
+  win::unique_handle mapping_;
+  win::unique_view view_;  // unmapped before the mapping closes
 };
 
 // A host's table: CPID "42" and the address lines under Helper.

@@ -11,6 +11,7 @@
 
 #include "core/base/error.h"
 #include "core/host/map_stream.h"
+#include "shell/win32/unique_any.h"
 
 namespace vc {
 namespace {
@@ -61,10 +62,7 @@ DWORD StateOf(const void* address) {
 // After the stream is gone and the host has let go as well, no handle may
 // keep the mapping alive: opening it by name must fail.
 bool MappingStillExists(const std::string& name) {
-  HANDLE handle = ::OpenFileMappingA(FILE_MAP_READ, FALSE, name.c_str());
-  if (handle == nullptr) return false;
-  ::CloseHandle(handle);
-  return true;
+  return bool(win::unique_handle(::OpenFileMappingA(FILE_MAP_READ, FALSE, name.c_str())));
 }
 
 TEST(map_stream_win32, close_leaves_the_data_with_the_host_and_releases_view_and_handle) {

@@ -15,6 +15,7 @@
 
 #include "core/base/strings.h"
 #include "core/host/exchange_table.h"
+#include "shell/win32/gdi_helpers.h"
 #include "tests/support/temp_host.h"
 #include "tests/win32/fake_data_object.h"
 #include "tests/win32/host_exchange.h"
@@ -272,11 +273,8 @@ TEST_F(ModuleDllTest, the_scheme_beside_the_host_program_colours_the_window) {
       HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
       if (!form) return;
       WindowDriver::Pause(300);
-      if (HWND button = WindowDriver::FindChild(form, "BUTTON", "&Übernehmen")) {
-        HDC dc = ::GetDC(button);
-        face = ::GetPixel(dc, 2, 2);
-        ::ReleaseDC(button, dc);
-      }
+      if (HWND button = WindowDriver::FindChild(form, "BUTTON", "&Übernehmen"))
+        face = ::GetPixel(win::WindowDc(button).Dc(), 2, 2);
       WindowDriver::PostKey(form, VK_ESCAPE);
       d.WaitUntilHidden(form);
     });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/scope_exit.h"
 #include "core/base/strings.h"
 #include "core/host/exchange_table.h"
 #include "core/host/map_stream.h"
@@ -154,7 +155,7 @@ int RunRun(const Args& args) {
   vc::OverridingPlatform platform(vc::DefaultPlatform());
   if (o.decimalSeparator) platform.SetDecimalSeparator(o.decimalSeparator);
   vc::SetPlatform(&platform);
-  struct Restore { ~Restore() { vc::SetPlatform(nullptr); } } restore;
+  auto restorePlatform = vc::ScopeExit([] { vc::SetPlatform(nullptr); });
 
   vc::HostMapping map(o.mapName.empty() ? DefaultMapName() : o.mapName, o.mapSize);
   std::memcpy(map.Data(), hostText.data(), hostText.size());
