@@ -48,9 +48,10 @@ class Form : public Control {
   // A modal form ends its loop with mrCancel (FormCloseQuery is asked when
   // the loop ends); any other form is hidden when FormCloseQuery allows it.
   void Close();
-  // Called by a modal loop once the form has a result: asks FormCloseQuery
-  // and clears the result when the form refuses to close.
-  bool CanEndModal();
+  // Asked by a modal loop before each step: true once the form has a modal
+  // result that FormCloseQuery accepts; a refused result is cleared
+  // (ModalDone in input_policy.h).
+  bool ModalDone();
   int GetModalResult() const { return modalResult_; }
   void SetModalResult(int result);
   void PostMessage(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);

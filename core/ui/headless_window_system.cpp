@@ -107,10 +107,7 @@ int HeadlessWindowSystem::ShowModal(Form& form) {
 
   form.RunHandler([&] { form.DoShow(); });
   for (;;) {
-    if (form.GetModalResult() != mrNone) {
-      if (form.CanEndModal()) break;
-      continue;
-    }
+    if (form.ModalDone()) break;
     if (DispatchOnePosted()) continue;
     if (!script_.empty()) {
       UserAction action = std::move(script_.front());
@@ -130,7 +127,7 @@ int HeadlessWindowSystem::ShowModal(Form& form) {
       form.Close();
     }
     if (form.GetModalResult() == mrNone) form.SetModalResult(mrCancel);
-    if (!form.CanEndModal()) break;  // a form that refuses would wait forever
+    if (!form.ModalDone()) break;  // a form that refuses would wait forever
   }
   return form.GetModalResult();
 }

@@ -76,10 +76,7 @@ int Win32WindowSystem::ShowModal(ui::Form& form) {
   window->ShowNow();
 
   for (;;) {
-    if (form.GetModalResult() != ui::mrNone) {
-      if (form.CanEndModal()) break;
-      continue;
-    }
+    if (form.ModalDone()) break;
     if (!::IsWindow(handle)) {
       form.SetModalResult(ui::mrCancel);
       break;
