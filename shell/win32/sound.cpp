@@ -24,6 +24,8 @@ void PlayWaveFromMemory(const std::string& waveFile) {
   ::PlaySoundA(g_playing->data(), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
 }
 
+std::string PlayingWaveCopy() { return g_playing ? *g_playing : std::string(); }
+
 void StopWaveAndRelease() {
   StopSound();
   delete g_playing;

@@ -12,5 +12,8 @@ namespace vc::win {
 void PlayWaveFromMemory(const std::string& waveFile);
 // Stops the sound and frees the copy (library unload).
 void StopWaveAndRelease();
+// The copy of the wave last started, which the system reads while it
+// plays; empty before the first sound and after StopWaveAndRelease.
+std::string PlayingWaveCopy();
 
 }  // namespace vc::win

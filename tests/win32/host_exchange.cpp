@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/base/strings.h"
 #include "core/host/map_stream.h"
 #include "tests/support/temp_host.h"
 
@@ -26,24 +25,6 @@ ExchangeTable HostExchange::Table() const {
   ExchangeTable table;
   LoadExchangeTable(table, View(), kExchangeMapSize);
   return table;
-}
-
-ExchangeTable HostTable(const std::vector<std::string>& helper) {
-  ExchangeTable t;
-  t.Append();
-  t.SetIdent(std::string("CPID"));
-  t.SetValueB(std::string("42"));
-  t.Append();
-  t.SetIdent(std::string("Helper"));
-  t.SetValueA(JoinLinesCrLf(helper));
-  return t;
-}
-
-std::vector<std::string> HelperLines(const std::string& line45) {
-  std::vector<std::string> lines(46);
-  lines[1] = "1";
-  lines[45] = line45;
-  return lines;
 }
 
 }  // namespace vc::test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/host/exchange_table.h"
+#include "tests/support/host_map.h"
 #include "shell/win32/unique_any.h"
 
 namespace vc::test {
@@ -30,11 +31,5 @@ class HostExchange {
   win::unique_handle mapping_;
   win::unique_view view_;  // unmapped before the mapping closes
 };
-
-// A host's table: CPID "42" and the address lines under Helper.
-ExchangeTable HostTable(const std::vector<std::string>& helper);
-// 46 address lines: line 1 "1" (work to do), line 45 a card for the module
-// to import by itself, or empty.
-std::vector<std::string> HelperLines(const std::string& line45 = "");
 
 }  // namespace vc::test
