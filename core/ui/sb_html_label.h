@@ -17,9 +17,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/html_label.h"
 #include "core/ui/markup/markup_layout.h"
 #include "core/ui/markup/text_measurer.h"
-#include "core/ui/html_label.h"
 
 namespace vc {
 

@@ -1,8 +1,8 @@
 #include "core/vcard/vcard_reader.h"
 
 #include "core/base/error.h"
-#include "core/platform/platform.h"
 #include "core/platform/paths.h"
+#include "core/platform/platform.h"
 #include "core/vcard/vcard_address_record.h"
 #include "core/vcard/vcard_charset.h"
 #include "core/vcard/vcard_file_encoding.h"

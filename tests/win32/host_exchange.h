@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/host/exchange_table.h"
-#include "tests/support/host_map.h"
 #include "shell/win32/unique_any.h"
+#include "tests/support/host_map.h"
 
 namespace vc::test {
 
