@@ -38,12 +38,16 @@ std::string ProgramList::Find(const std::string& ext) const {
   return i == std::string::npos ? std::string() : Trim(lines_[i].substr(lines_[i].find('=') + 1));
 }
 
-void ProgramList::Set(const std::string& ext, const std::string& program) {
+bool ProgramList::Set(const std::string& ext, const std::string& program) {
+  if (ext.find_first_of("=\r\n") != std::string::npos ||
+      program.find_first_of("\r\n") != std::string::npos)
+    return false;
   const std::size_t i = IndexOf(ext);
   if (i == std::string::npos)
     lines_.push_back(ext + "=" + program);
   else
     lines_[i] = ext + "=" + program;
+  return true;
 }
 
 std::string ProgramList::Text() const { return JoinLinesCrLf(lines_); }

@@ -25,8 +25,11 @@ class ProgramList {
   // letter case, without surrounding blanks; "" when there is none.
   std::string Find(const std::string& ext) const;
   // The first line of ext becomes ext "=" program; without one, such a line
-  // is appended. Every other line stays as it is.
-  void Set(const std::string& ext, const std::string& program);
+  // is appended. Every other line stays as it is. False, and nothing
+  // changes, when the entry could not be read back as itself: an ext
+  // holding "=", or a line break in either (Windows allows "=" in a file
+  // name, and its entry would be taken for another type).
+  bool Set(const std::string& ext, const std::string& program);
 
   // Every line followed by CR LF.
   std::string Text() const;

@@ -84,8 +84,7 @@ void AskForOpener(const std::string& fileName, bool ask, bool onlyWithRightCtrl,
   }
   const std::string listName = GetOpenFileExName();
   ProgramList list = ProgramList::Load(listName);
-  list.Set(LowerFileExt(fileName), dialog.FileName);
-  list.Save(listName);
+  if (list.Set(LowerFileExt(fileName), dialog.FileName)) list.Save(listName);
   opener.Program = dialog.FileName;
 }
 

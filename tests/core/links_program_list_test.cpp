@@ -22,8 +22,12 @@ TEST(program_list, lookup_ignores_case_and_the_first_line_wins) {
 
 TEST(program_list, setting_an_entry_replaces_its_first_line_or_appends_and_keeps_the_rest) {
   ProgramList list = ProgramList::FromText("; Kopf\n.PDF=alt.exe\n.pdf=zweit.exe\n.txt=t.exe");
-  list.Set(".pdf", "C:\\Neu\\neu.exe");
-  list.Set(".odt", "C:\\Office\\o.exe");
+  EXPECT_TRUE(list.Set(".pdf", "C:\\Neu\\neu.exe"));
+  EXPECT_TRUE(list.Set(".odt", "C:\\Office\\o.exe"));
+  // An entry that would read back as another type's, or break its line.
+  EXPECT_FALSE(list.Set(".b=c", "C:\\x.exe"));
+  EXPECT_FALSE(list.Set(".txt\r\n.pdf", "C:\\x.exe"));
+  EXPECT_FALSE(list.Set(".txt", "C:\\x.exe\r\n.pdf=y.exe"));
   EXPECT_EQ(list.Text(),
             "; Kopf\r\n.pdf=C:\\Neu\\neu.exe\r\n.pdf=zweit.exe\r\n.txt=t.exe\r\n"
             ".odt=C:\\Office\\o.exe\r\n");
