@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/strings.h"
+#include "core/links/shell_open.h"
 #include "core/services/markup/markup_parser.h"
 #include "core/ui/window_system.h"
 
@@ -125,9 +126,9 @@ bool FollowLabelLink(const std::string& target) {
   std::string path = target;
   const std::size_t file = UpperAscii(path).find("FILE://");
   if (file != std::string::npos) path.erase(file, 7);
-  ui::WindowSystem& ws = ui::CurrentWindowSystem();
-  if (ws.ShellExecute("open", path) == 0) return true;
-  ws.Beep();
+  // Holding the right Ctrl key lets the user choose the program.
+  if (ShellOpen("open", path, true) == kShellOpened) return true;
+  ui::CurrentWindowSystem().Beep();
   return false;
 }
 

@@ -77,10 +77,11 @@ class TSBHTM : public ui::HtmlLabel {
 };
 
 // Follows a link target of a label: only a target that contains "://" or
-// "mailto:" is followed; the first "file://" (any case) is removed and the
-// window system's shell opens the rest with the verb "open". True when it
-// was opened; a failure sounds the warning beep. Nothing happens (false,
-// no beep) for any other target.
+// "mailto:" is followed; the first "file://" (any case) is removed and
+// ShellOpen opens the rest with the verb "open" and ask set. True when it
+// was opened (a cancelled program choice counts as opened); a failure or a
+// missing program sounds the warning beep. Nothing happens (false, no beep)
+// for any other target.
 bool FollowLabelLink(const std::string& target);
 
 // The layout of any HTML label as it is drawn now: a TSBHTM is painted
