@@ -34,6 +34,23 @@ bool IsBoundaryName(std::string_view name) {
   return EqualsUpper(name, "BEGIN") || EqualsUpper(name, "END");
 }
 
+bool IsNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.';
+}
+
+// True when the line starts a content line of its own: a property name
+// (with its group) of letters, digits and "-", then parameters and the
+// value's colon. The pieces of a soft-broken value look otherwise: they
+// start with "=XX", a blank, a ";" or hold no colon.
+bool StartsContentLine(std::string_view line) {
+  const std::size_t nameEnd = line.find_first_of(";:");
+  if (nameEnd == std::string_view::npos || nameEnd == 0) return false;
+  for (char c : line.substr(0, nameEnd))
+    if (!IsNameChar(c)) return false;
+  return ParseCardProperty(line).hasValue;
+}
+
 // Picks the first card out of the stream of unfolded content lines.
 class FirstCardPicker {
  public:
@@ -120,10 +137,25 @@ std::vector<std::string> FirstCardLines(std::string_view text,
   ContentLine current;
   std::size_t position = 0;
   std::string_view line;
+  bool emptyAfterSoftBreak = false;
   while (!picker.Done() && NextPhysicalLine(text, position, line)) {
     if (current.open && current.quotedPrintable && current.endsWithSoftBreak) {
-      current.ContinueAfterSoftBreak(line);
-    } else if (line.empty()) {
+      // Phone exports put empty lines between the pieces of a soft-broken
+      // value, and CR CR LF line ends read as an empty line after each line:
+      // the value goes on behind them, unless a new content line follows.
+      if (line.empty()) {
+        emptyAfterSoftBreak = true;
+        continue;
+      }
+      const bool valueEnded = emptyAfterSoftBreak && StartsContentLine(line);
+      emptyAfterSoftBreak = false;
+      if (!valueEnded) {
+        current.ContinueAfterSoftBreak(line);
+        continue;
+      }
+      current.ContinueAfterSoftBreak(std::string_view());  // drops the "="
+    }
+    if (line.empty()) {
       continue;
     } else if (IsBlank(line.front())) {
       // A fold with no line before it continues nothing.

@@ -19,7 +19,9 @@ namespace vc {
 //   cut the fold: some exports end lines with CR CR LF);
 // - in a quoted-printable line, a "=" at the end of a physical line is a soft
 //   line break: it goes, and the next physical line follows whatever it
-//   holds (an empty one then ends the value).
+//   holds. Empty lines behind a soft break are skipped; the value goes on
+//   with the next line unless that one starts a content line of its own
+//   (a name of letters, digits and "-", then the value's colon).
 //
 // Only the lines whose property name `wanted` accepts are returned; the
 // others, photo bodies above all, are skipped without being copied. Never
