@@ -51,37 +51,47 @@ bool StartsContentLine(std::string_view line) {
   return ParseCardProperty(line).hasValue;
 }
 
-// Picks the first card out of the stream of unfolded content lines.
-class FirstCardPicker {
+// Splits the stream of unfolded content lines into cards and hands each
+// card's wanted lines on as soon as the card is complete.
+class CardSplitter {
  public:
-  explicit FirstCardPicker(const std::function<bool(std::string_view)>& wanted) : wanted_(wanted) {}
+  CardSplitter(const std::function<bool(std::string_view)>& wanted, const CardLinesSink& each)
+      : wanted_(wanted), each_(each) {}
 
-  bool Done() const { return done_; }
+  bool Done() const { return stopped_; }
 
   void Take(std::string&& line) {
     const CardProperty property = ParseCardProperty(line);
     if (IsCardBoundary(property, "BEGIN")) {
-      if (!sawBegin_) {
-        // Lines before the first card belong to no card.
-        sawBegin_ = true;
-        lines_.clear();
-      }
+      // Lines before the first card belong to no card.
+      if (depth_ == 0) lines_.clear();
+      sawBegin_ = true;
       ++depth_;
     } else if (IsCardBoundary(property, "END")) {
-      if (depth_ > 0 && --depth_ == 0) done_ = true;
+      if (depth_ > 0 && --depth_ == 0) HandOn();
     } else if ((!sawBegin_ || depth_ == 1) && wanted_(property.name)) {
       lines_.push_back(std::move(line));
     }
   }
 
-  std::vector<std::string> Lines() { return std::move(lines_); }
+  // The end of the text: a card without its END ends here, and a text
+  // without any BEGIN is one card.
+  void Finish() {
+    if (!stopped_ && (!sawBegin_ || depth_ > 0)) HandOn();
+  }
 
  private:
+  void HandOn() {
+    stopped_ = !each_(std::move(lines_));
+    lines_.clear();
+  }
+
   const std::function<bool(std::string_view)>& wanted_;  // not owned
+  const CardLinesSink& each_;                            // not owned
   std::vector<std::string> lines_;
   bool sawBegin_ = false;
   int depth_ = 0;
-  bool done_ = false;
+  bool stopped_ = false;
 };
 
 // One content line while its physical lines are gathered. Lines that are not
@@ -131,14 +141,15 @@ struct ContentLine {
 
 }  // namespace
 
-std::vector<std::string> FirstCardLines(std::string_view text,
-                                        const std::function<bool(std::string_view name)>& wanted) {
-  FirstCardPicker picker(wanted);
+void ForEachCardLines(std::string_view text,
+                      const std::function<bool(std::string_view name)>& wanted,
+                      const CardLinesSink& each) {
+  CardSplitter splitter(wanted, each);
   ContentLine current;
   std::size_t position = 0;
   std::string_view line;
   bool emptyAfterSoftBreak = false;
-  while (!picker.Done() && NextPhysicalLine(text, position, line)) {
+  while (!splitter.Done() && NextPhysicalLine(text, position, line)) {
     if (current.open && current.quotedPrintable && current.endsWithSoftBreak) {
       // Phone exports put empty lines between the pieces of a soft-broken
       // value, and CR CR LF line ends read as an empty line after each line:
@@ -161,12 +172,22 @@ std::vector<std::string> FirstCardLines(std::string_view text,
       // A fold with no line before it continues nothing.
       if (current.open) current.ContinueFold(line);
     } else {
-      if (current.open && current.kept) picker.Take(std::move(current.text));
+      if (current.open && current.kept) splitter.Take(std::move(current.text));
       current.Start(line, wanted);
     }
   }
-  if (!picker.Done() && current.open && current.kept) picker.Take(std::move(current.text));
-  return picker.Lines();
+  if (!splitter.Done() && current.open && current.kept) splitter.Take(std::move(current.text));
+  splitter.Finish();
+}
+
+std::vector<std::string> FirstCardLines(std::string_view text,
+                                        const std::function<bool(std::string_view name)>& wanted) {
+  std::vector<std::string> first;
+  ForEachCardLines(text, wanted, [&first](std::vector<std::string>&& lines) {
+    first = std::move(lines);
+    return false;
+  });
+  return first;
 }
 
 }  // namespace vc

@@ -1,5 +1,5 @@
 #pragma once
-// The content lines of one card out of a card file's text.
+// The content lines of the cards of a card file's text.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,5 +28,18 @@ namespace vc {
 // throws on odd text.
 std::vector<std::string> FirstCardLines(std::string_view text,
                                         const std::function<bool(std::string_view name)>& wanted);
+
+// Receives the lines of one card; returns false to stop the walk.
+using CardLinesSink = std::function<bool(std::vector<std::string>&& lines)>;
+
+// Every card of the text in one pass, in file order, each as FirstCardLines
+// gives the first: cards are the BEGIN:VCARD ... END:VCARD blocks at the top
+// level (nested ones belong to the card around them), and text between them
+// belongs to none. A text without any BEGIN:VCARD is a single card, the
+// whole text, so there is always at least one card (an empty text gives one
+// without lines). A card without its END reaches to the end of the text.
+void ForEachCardLines(std::string_view text,
+                      const std::function<bool(std::string_view name)>& wanted,
+                      const CardLinesSink& each);
 
 }  // namespace vc
