@@ -15,18 +15,6 @@ constexpr int kFirstTargetLine = 13;
 // so without a limit a file of nothing but TEL lines took minutes per MB.
 constexpr std::size_t kMaxCollectedLength = 4096;
 
-enum Line {
-  kLineMarker = 0,
-  kLineHonorificPrefix = 2,
-  kLineStreet = 5,
-  kLinePostalCode = 6,
-  kLineLocality = 7,
-  kLineAdditionalNames = 9,
-  kLineGivenName = 10,
-  kLineFamilyName = 11,
-  kLineOrganisation = 12,
-};
-
 // Pieces of a structured value, at least `count` of them, each ready for an
 // address line.
 std::vector<std::string> Pieces(const std::string& value, std::size_t count) {

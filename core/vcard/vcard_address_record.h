@@ -8,6 +8,19 @@
 
 namespace vc {
 
+// The fixed lines of the address record that a card fills.
+enum AddressLine {
+  kLineMarker = 0,
+  kLineHonorificPrefix = 2,
+  kLineStreet = 5,
+  kLinePostalCode = 6,
+  kLineLocality = 7,
+  kLineAdditionalNames = 9,
+  kLineGivenName = 10,
+  kLineFamilyName = 11,
+  kLineOrganisation = 12,
+};
+
 // True for the properties the rules take: N, FN, ORG, TEL, EMAIL, ADR (any
 // letter case).
 bool IsImportedProperty(std::string_view name);

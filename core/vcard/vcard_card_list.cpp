@@ -7,17 +7,6 @@ namespace vc {
 
 namespace {
 
-// The lines of the address record the summary reads.
-enum Line {
-  kLineStreet = 5,
-  kLinePostalCode = 6,
-  kLineLocality = 7,
-  kLineAdditionalNames = 9,
-  kLineGivenName = 10,
-  kLineFamilyName = 11,
-  kLineOrganisation = 12,
-};
-
 // The non-empty parts joined by the separator.
 std::string JoinNonEmpty(std::initializer_list<const std::string*> parts, const char* separator) {
   std::string joined;
@@ -53,7 +42,9 @@ std::vector<CardSummary> Summaries(const CardFileText& text) {
 CardSummary SummarizeAddressLines(const std::vector<std::string>& addressLines) {
   CardSummary card;
   if (addressLines.size() <= std::size_t(kLineOrganisation)) return card;
-  auto line = [&addressLines](Line l) -> const std::string& { return addressLines[std::size_t(l)]; };
+  auto line = [&addressLines](AddressLine l) -> const std::string& {
+    return addressLines[std::size_t(l)];
+  };
   const std::string given = JoinNonEmpty({&line(kLineGivenName), &line(kLineAdditionalNames)}, " ");
   // The import puts FN into the family name's line when N names nobody.
   card.name = JoinNonEmpty({&line(kLineFamilyName), &given}, ", ");
