@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/ui/edit_box.h"
-#include "core/ui/form.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -28,11 +27,7 @@ class EditBoxWindow : public ControlWindow {
   bool OnCommand(WORD code) override {
     if (code != EN_CHANGE) return false;
     const std::string text = WindowTextOf(Handle());
-    auto typed = [&] { edit_->UserType(text); };
-    if (ui::Form* form = edit_->ParentForm())
-      form->RunHandler(typed);
-    else
-      typed();
+    RunUserInput([&] { edit_->UserType(text); });
     return true;
   }
 

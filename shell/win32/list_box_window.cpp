@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/form.h"
 #include "core/ui/list_box.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/gdi_helpers.h"
@@ -26,16 +25,12 @@ class ListBoxWindow : public ControlWindow {
   bool OnCommand(WORD code) override {
     if (code != LBN_SELCHANGE && code != LBN_DBLCLK) return false;
     const int index = int(::SendMessageA(Handle(), LB_GETCURSEL, 0, 0));
-    auto forward = [&] {
+    RunUserInput([&] {
       if (code == LBN_DBLCLK)
         list_->UserDoubleClick(index);
       else
         list_->UserSelect(index);
-    };
-    if (ui::Form* form = list_->ParentForm())
-      form->RunHandler(forward);
-    else
-      forward();
+    });
     return true;
   }
 
