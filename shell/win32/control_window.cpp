@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/form.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -131,6 +132,13 @@ void ControlWindow::PaintContent(HDC dc, const RECT& rect) {
 }
 
 HFONT ControlWindow::Font() const { return system_->FontFor(control_->GetFont()); }
+
+void ControlWindow::RunUserInput(const std::function<void()>& input) const {
+  if (ui::Form* form = control_->ParentForm())
+    form->RunHandler(input);
+  else
+    input();
+}
 
 bool ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {

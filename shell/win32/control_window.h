@@ -6,6 +6,7 @@
 // hands every message to the ControlWindow behind the window.
 #include "shell/win32/win32_api.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -84,6 +85,9 @@ class ControlWindow {
   virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // The model's font as a GDI font (owned by the window system).
   HFONT Font() const;
+  // Runs what the user's input does to the model as the control's form runs
+  // an event handler (an error is shown, the window goes on).
+  void RunUserInput(const std::function<void()>& input) const;
 
  private:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -34,8 +34,11 @@ const char kRunHelp[] =
     "  --answer yes|no     how message boxes are answered (default: closed, no)\n"
     "  --decimal-separator C  the decimal separator the module sees\n"
     "  --do ACTION         (native) a scripted user action, in order:\n"
-    "                      click:NAME key:ESC|F3|ENTER|<code> select:LIST=INDEX\n"
+    "                      click:NAME key:ESC|F3|ENTER|UP|DOWN|<code>\n"
+    "                      select:LIST=INDEX double-click:LIST=INDEX type:EDIT=TEXT\n"
     "                      choose:FILE cancel drop:FILE[,FILE] drop-text close\n"
+    "                      choose-card:N (the chooser of a file of several cards:\n"
+    "                      select:ListCards=N, then click:fcaChoose)\n"
     "Natively every message box is printed to stderr as \"message: TEXT\"; the\n"
     "module reads UserMode.INI beside calchost (its four target lines).\n"
     "Without --table, --set, --helper and --card the map starts empty.\n";

@@ -13,6 +13,7 @@ const char kUsage[] =
     "  normalize IN OUT            load a table text and save it in canonical form\n"
     "  run [options]               play the host: build a map, call the module, print the result\n"
     "  card FILE --targets T,M,F,E print the 44 address lines an import of FILE gives\n"
+    "  card FILE --list            list the cards of FILE as the module's chooser does\n"
     "  orderlines IN OUT [opts]    load an order-line stream into the grid and save it again\n"
     "  link TEXT [opts]            follow a link as the module does and print what it opens\n"
     "Run 'calchost COMMAND --help' for the options of a command.\n";

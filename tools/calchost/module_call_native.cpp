@@ -26,7 +26,8 @@ int CallModule(const std::string& mapName, const ModuleCallOptions& options) {
   // A box nobody answers: --answer yes presses "Ja", otherwise it is closed.
   windows.IdleAnswer = options.answerYes ? vc::ui::HeadlessWindowSystem::BoxAnswer::Yes
                                         : vc::ui::HeadlessWindowSystem::BoxAnswer::Close;
-  for (const std::string& action : options.actions) windows.Queue(ParseUserAction(action));
+  for (const std::string& action : options.actions)
+    for (vc::ui::UserAction& step : ParseUserAction(action)) windows.Queue(std::move(step));
   // Every box the user would have seen becomes one line on stderr.
   windows.OnLog = [](const std::string& line) {
     for (const char* prefix : {"message: ", "question: ", "plain: "}) {
