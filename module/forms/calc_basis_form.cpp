@@ -1,5 +1,6 @@
 #include "module/forms/calc_basis_form.h"
 
+#include <new>
 #include <vector>
 
 #include "core/base/error.h"
@@ -24,6 +25,10 @@ class BusyCursor {
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
+
+void ShowCommitError(const std::string& text) {
+  ShowMessageBox("<B>Kalkulation kann nicht gespeichert werden:</B><BR>" + text, "", "");
+}
 
 double SystemFloatOrZero(const std::string& text) {
   double value = 0;
@@ -128,7 +133,10 @@ void TFCalcBasisClass::LoadOrderData() {
 
 void TFCalcBasisClass::SaveOrderData() {
   std::string stream;
-  FGridView->DataGridOrder().SaveToStream(stream);
+  // The grid has shown why it failed; a cut-off order must never reach the
+  // host, so the commit fails too.
+  if (!FGridView->DataGridOrder().SaveToStream(stream))
+    throw Error("Die Auftragspositionen wurden nicht vollständig gespeichert.");
   if (FCanCompress) {
     StoreStreamValue("DATA", stream);
     return;
@@ -167,14 +175,23 @@ bool TFCalcBasisClass::Commit() {
     if (text.size() > std::size_t(kExchangeMapSize))
       throw Error("Auftragsdaten sind zu umfangreich");
 
-    const std::vector<char> zeros(kExchangeMapSize, '\0');
-    mapStream_->SetPosition(0);
-    mapStream_->Write(zeros.data(), kExchangeMapSize);
+    // The text, then NUL bytes to the map's end, from a small block: a
+    // commit under memory pressure needs no megabyte of zeros.
+    static const char kZeros[65536] = {};
     mapStream_->SetPosition(0);
     mapStream_->Write(text.data(), std::int32_t(text.size()));
+    for (std::int32_t left = kExchangeMapSize - std::int32_t(text.size()); left > 0;) {
+      const std::int32_t n = left < std::int32_t(sizeof kZeros) ? left : std::int32_t(sizeof kZeros);
+      mapStream_->Write(kZeros, n);
+      left -= n;
+    }
     return true;
   } catch (const Error& e) {
-    ShowMessageBox("<B>Kalkulation kann nicht gespeichert werden:</B><BR>" + e.Message(), "", "");
+    ShowCommitError(e.Message());
+    return false;
+  } catch (const std::bad_alloc&) {
+    // Out of memory is said like any other failure; the map is untouched.
+    ShowCommitError("Zu wenig Arbeitsspeicher.");
     return false;
   }
 }
