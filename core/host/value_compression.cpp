@@ -138,7 +138,8 @@ std::size_t WrapperHeaderLength(const std::string& source, int windowBits) {
 // first, the value is then unpacked into one block of exactly that size:
 // no growing copies, half the peak memory, and a value beyond any order is
 // refused before anything is kept.
-bool InflatedSize(const std::string& source, std::size_t offset, std::size_t& size) {
+bool InflatedSize(const std::string& source, std::size_t offset, const UnpackCheck& check,
+                  std::size_t& size) {
   InflateStream stream(kRawWindowBits);
   z_stream& z = stream.z;
   InputFeeder feeder(source, offset);
@@ -151,6 +152,7 @@ bool InflatedSize(const std::string& source, std::size_t offset, std::size_t& si
     const int result = inflate(&z, Z_NO_FLUSH);
     const std::size_t produced = kChunk - z.avail_out;
     total += produced;
+    if (check && produced) check(std::string_view(window.data(), produced));
     if (result == Z_STREAM_END) {
       size = total;
       return true;
@@ -213,13 +215,13 @@ std::string CompressStream(const std::string& source) {
   }
 }
 
-std::string DecompressStream(const std::string& source) {
+std::string DecompressStream(const std::string& source, const UnpackCheck& check) {
   try {
     std::size_t offset = WrapperHeaderLength(source, kZlibWindowBits);
     if (offset == 0) offset = WrapperHeaderLength(source, kGzipWindowBits);
     std::size_t size = 0;
     std::string out;
-    if (!InflatedSize(source, offset, size) || !InflateRaw(source, offset, size, out))
+    if (!InflatedSize(source, offset, check, size) || !InflateRaw(source, offset, size, out))
       return source;
     return out;
   } catch (const std::bad_alloc&) {

@@ -1,7 +1,9 @@
 #pragma once
 // Compression of large exchange values on zlib.
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/base/error.h"
 
@@ -19,11 +21,17 @@ class CompressionError : public Error { using Error::Error; };
 // One zlib stream (level 1, window 15, memory level 9, default strategy:
 // header 78 01). Throws CompressionError when zlib fails (out of memory).
 std::string CompressStream(const std::string& source);
+// Sees an unpacked value piece by piece, in order, before any of it is
+// kept, and may throw to refuse it: a value beyond what the caller can take
+// is then never held whole.
+using UnpackCheck = std::function<void(std::string_view piece)>;
+
 // Accepts a zlib stream, a gzip stream or bare deflate data; the trailer is
 // not checked. Bytes that do not inflate (plain text, a stream cut before
-// its last block) come back unchanged. Throws CompressionError for a value
+// its last block) come back unchanged; a check may have seen a part of
+// them unpacked before that was known. Throws CompressionError for a value
 // that inflates to more than kMaxInflatedSize bytes and when memory runs
-// out.
-std::string DecompressStream(const std::string& source);
+// out; what the check throws passes on.
+std::string DecompressStream(const std::string& source, const UnpackCheck& check = {});
 
 }  // namespace vc

@@ -5,6 +5,7 @@
 
 #include "core/base/error.h"
 #include "core/base/numbers.h"
+#include "core/host/order_data_bound.h"
 #include "core/host/value_compression.h"
 #include "core/platform/platform.h"
 #include "core/services/form_preparation.h"
@@ -121,8 +122,15 @@ void TFCalcBasisClass::WMStartModule() {
 
 void TFCalcBasisClass::LoadOrderData() {
   if (!mapKM_.Locate("DATA")) return;
-  const std::string value = FCanCompress ? OpenValueStream() : mapKM_.ValueA();
   TDataGrid& grid = FGridView->DataGridOrder();
+  // Lines that could never go back are refused before they are loaded; a
+  // packed value already while it unpacks.
+  const int columns = grid.Columns().Count();
+  const std::size_t mapSize = std::size_t(kExchangeMapSize);
+  const std::string value = FCanCompress
+                                ? OpenValueStream(RefuseOrderLinesWhileUnpacking(columns, mapSize))
+                                : mapKM_.ValueA();
+  RefuseOrderLinesThatCannotReturn(value, columns, FCanCompress, mapSize);
   grid.BeginLoading();
   struct EndLoading {
     TDataGrid& grid;
@@ -134,8 +142,10 @@ void TFCalcBasisClass::LoadOrderData() {
 void TFCalcBasisClass::SaveOrderData() {
   std::string stream;
   // The grid has shown why it failed; a cut-off order must never reach the
-  // host, so the commit fails too.
-  if (!FGridView->DataGridOrder().SaveToStream(stream))
+  // host, so the commit fails too. A stream that could not travel back
+  // whole is such a failure.
+  const std::size_t largest = LargestReturnableOrderStream(FCanCompress, kExchangeMapSize);
+  if (!FGridView->DataGridOrder().SaveToStream(stream, largest))
     throw Error("Die Auftragspositionen wurden nicht vollständig gespeichert.");
   if (FCanCompress) {
     StoreStreamValue("DATA", stream);
@@ -152,9 +162,9 @@ void TFCalcBasisClass::StoreStreamValue(const std::string& ident, const std::str
   mapKM_.SetValueA(FCanCompress ? CompressStream(source) : source);
 }
 
-std::string TFCalcBasisClass::OpenValueStream() {
+std::string TFCalcBasisClass::OpenValueStream(const UnpackCheck& check) {
   const std::string stored = mapKM_.ValueA();
-  return FCanCompress ? DecompressStream(stored) : stored;
+  return FCanCompress ? DecompressStream(stored, check) : stored;
 }
 
 bool TFCalcBasisClass::Commit() {

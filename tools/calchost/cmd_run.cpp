@@ -26,6 +26,8 @@ const char kRunHelp[] =
     "  --table FILE        the table text as a host writes it (bytes as they are)\n"
     "  --set IDENT=VALUE   a row with ValueB VALUE (replaces the first row IDENT)\n"
     "  --helper FILE       a text file of address lines, stored under Helper\n"
+    "  --data FILE         the order lines as the host sends them (bytes as they are,\n"
+    "                      packed or not), stored under DATA\n"
     "  --card FILE         Helper of 46 lines: line 1 \"1\", line 45 the card's\n"
     "                      absolute path, so the module imports it by itself\n"
     "  --map-size N        size of the mapping in bytes (default 1000000)\n"
@@ -38,10 +40,10 @@ const char kRunHelp[] =
     "                      choose:FILE cancel drop:FILE[,FILE] drop-text close\n"
     "Natively every message box is printed to stderr as \"message: TEXT\"; the\n"
     "module reads UserMode.INI beside calchost (its four target lines).\n"
-    "Without --table, --set, --helper and --card the map starts empty.\n";
+    "Without --table, --set, --helper, --data and --card the map starts empty.\n";
 
 struct RunOptions {
-  std::string tableFile, helperFile, cardFile, outFile, mapName;
+  std::string tableFile, helperFile, dataFile, cardFile, outFile, mapName;
   std::vector<std::pair<std::string, std::string>> sets;
   std::size_t mapSize = 1000000;
   ModuleCallOptions call;
@@ -65,6 +67,7 @@ RunOptions ParseOptions(const Args& args) {
     const std::string& a = args[i];
     if (a == "--table") o.tableFile = value(i);
     else if (a == "--helper") o.helperFile = value(i);
+    else if (a == "--data") o.dataFile = value(i);
     else if (a == "--card") o.cardFile = value(i);
     else if (a == "--out") o.outFile = value(i);
     else if (a == "--map-name") o.mapName = value(i);
@@ -107,7 +110,8 @@ void PutHelper(vc::ExchangeTable& table, const std::vector<std::string>& lines) 
 // table written anew.
 std::string BuildHostText(const RunOptions& o) {
   std::string text = o.tableFile.empty() ? std::string() : ReadWholeFile(o.tableFile);
-  if (o.sets.empty() && o.helperFile.empty() && o.cardFile.empty()) return text;
+  if (o.sets.empty() && o.helperFile.empty() && o.dataFile.empty() && o.cardFile.empty())
+    return text;
   vc::ExchangeTable table;
   vc::LoadExchangeTable(table, text);
   for (const auto& [ident, valueB] : o.sets) {
@@ -118,6 +122,13 @@ std::string BuildHostText(const RunOptions& o) {
     table.SetValueB(valueB);
   }
   if (!o.helperFile.empty()) PutHelper(table, vc::SplitLines(ReadWholeFile(o.helperFile)));
+  if (!o.dataFile.empty()) {
+    if (!table.Locate("DATA")) {
+      table.Append();
+      table.SetIdent(std::string("DATA"));
+    }
+    table.SetValueA(ReadWholeFile(o.dataFile));
+  }
   if (!o.cardFile.empty()) {
     if (!vc::CurrentPlatform().FileExists(o.cardFile))
       throw std::runtime_error("no card file " + o.cardFile);
