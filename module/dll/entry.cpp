@@ -3,6 +3,7 @@
 #include "shell/win32/win32_api.h"
 #include <ole2.h>
 
+#include "core/platform/floating_point.h"
 #include "core/ui/window_system.h"
 #include "module/forms/module_run.h"
 #include "shell/win32/win32_window_system.h"
@@ -31,6 +32,10 @@ class OleForThisCall {
 }  // namespace
 
 extern "C" int __stdcall CalcModuleRun(const char* mapName) {
+  // The host's floating-point settings may let exceptions trap; everything
+  // below, the system's work for the module included, runs with them
+  // masked, and the host gets its own settings back.
+  vc::MaskedFloatingPoint floatingPoint;
   // The host cannot take a C++ exception: nothing passes this point.
   try {
     OleForThisCall ole;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/platform/floating_point.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -190,7 +191,10 @@ LRESULT ControlWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK ControlWindow::OwnWindowProc(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam) {
   // The boundary between the system and the framework: whatever a handler
-  // throws ends here, as a message procedure cannot pass it on.
+  // throws ends here, as a message procedure cannot pass it on. The system
+  // may call in from the host's code, under the host's floating-point
+  // settings.
+  MaskedFloatingPoint floatingPoint;
   try {
     if (message == WM_NCCREATE) {
       auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
