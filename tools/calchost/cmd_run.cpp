@@ -2,6 +2,7 @@
 // mapping, writes the text and NUL bytes to its end, calls the module, then
 // writes the map's text to --out and prints it decoded.
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -34,7 +35,15 @@ const char kRunHelp[] =
     "  --map-name NAME     name of the mapping (default calchost-<pid>)\n"
     "  --out FILE          write the map's text (up to the first NUL) to FILE\n"
     "  --answer yes|no     how message boxes are answered (default: closed, no)\n"
-    "  --decimal-separator C  the decimal separator the module sees\n"
+    "  --decimal-separator C  the decimal separator the module sees (only the module:\n"
+    "                      the user's own setting stays as it is)\n"
+    "  --fpu-control WORD  call with this x87 control word, as Pascal-family hosts do\n"
+    "                      (0x1332: invalid operation, division by zero and overflow\n"
+    "                      trap); a 64-bit calchost unmasks the same exceptions in\n"
+    "                      MXCSR. The settings must come back unchanged (exit code 3)\n"
+    "  --repeat N          call the module N times, the host's table written anew each\n"
+    "                      time, and print what the process holds after each call\n"
+    "  --reload            (Windows) load the module before each call, free it after\n"
     "  --do ACTION         (native) a scripted user action, in order:\n"
     "                      click:NAME key:ESC|F3|ENTER|<code> select:LIST=INDEX\n"
     "                      choose:FILE cancel drop:FILE[,FILE] drop-text close\n"
@@ -43,6 +52,7 @@ const char kRunHelp[] =
     "Without --table, --set, --helper, --data and --card the map starts empty.\n";
 
 struct RunOptions {
+  int repeat = 1;
   std::string tableFile, helperFile, dataFile, cardFile, outFile, mapName;
   std::vector<std::pair<std::string, std::string>> sets;
   std::size_t mapSize = 1000000;
@@ -86,6 +96,16 @@ RunOptions ParseOptions(const Args& args) {
       const std::string& v = value(i);
       if (v != "yes" && v != "no") throw std::invalid_argument("--answer takes yes or no");
       o.call.answerYes = v == "yes";
+    } else if (a == "--fpu-control") {
+      int word = 0;
+      if (!vc::TryParseInt(value(i), word) || word <= 0 || word > 0xFFFF)
+        throw std::invalid_argument("--fpu-control needs a 16-bit control word, such as 0x1332");
+      o.call.fpuControl = std::uint16_t(word);
+    } else if (a == "--repeat") {
+      if (!vc::TryParseInt(value(i), o.repeat, false) || o.repeat <= 0)
+        throw std::invalid_argument("--repeat needs a positive number");
+    } else if (a == "--reload") {
+      o.call.reload = true;
     } else if (a == "--decimal-separator") {
       const std::string& v = value(i);
       if (v.size() != 1) throw std::invalid_argument("--decimal-separator takes one character");
@@ -140,6 +160,40 @@ std::string BuildHostText(const RunOptions& o) {
   return vc::SaveExchangeTable(table);
 }
 
+// What --repeat prints: each call's figures, and the growth per call once
+// the first fifth of the calls has warmed up what is made once (the
+// system's own caches, the first font, the first sound). Holds no more
+// than three figures, however many calls there are.
+class UsageReport {
+ public:
+  explicit UsageReport(int calls) : calls_(calls), warm_(calls / 5 > 0 ? calls / 5 : 1) {}
+
+  // "call 7: memory 1234567 bytes (+512 since call 1), threads 3, GDI 12, USER 40"
+  void After(int call, const ProcessUsage& now) {
+    if (call == 1) first_ = now;
+    if (call == warm_) warm_usage_ = now;
+    last_ = now;
+    std::printf("call %d: memory %lld bytes (%+lld since call 1)", call,
+                static_cast<long long>(now.memoryBytes),
+                static_cast<long long>(now.memoryBytes - first_.memoryBytes));
+    if (now.threads >= 0) std::printf(", threads %d", now.threads);
+    if (now.gdiObjects >= 0) std::printf(", GDI %d", now.gdiObjects);
+    if (now.userObjects >= 0) std::printf(", USER %d", now.userObjects);
+    std::printf("\n");
+  }
+
+  void PrintGrowth() const {
+    if (calls_ <= warm_) return;
+    const long long grown = last_.memoryBytes - warm_usage_.memoryBytes;
+    std::printf("memory growth from call %d to call %d: %lld bytes, %lld bytes per call\n",
+                warm_, calls_, grown, grown / (calls_ - warm_));
+  }
+
+ private:
+  int calls_, warm_;
+  ProcessUsage first_, warm_usage_, last_;
+};
+
 }  // namespace
 
 int RunRun(const Args& args) {
@@ -166,10 +220,20 @@ int RunRun(const Args& args) {
   struct Restore { ~Restore() { vc::SetPlatform(nullptr); } } restore;
 
   vc::HostMapping map(o.mapName.empty() ? DefaultMapName() : o.mapName, o.mapSize);
-  std::memcpy(map.Data(), hostText.data(), hostText.size());
-  std::memset(map.Data() + hostText.size(), 0, o.mapSize - hostText.size());
-
-  int result = CallModule(map.Name(), o.call);
+  ModuleHost module(o.call);
+  int result = 0;
+  bool settingsGivenBack = true;
+  UsageReport usage(o.repeat);
+  for (int call = 1; call <= o.repeat; ++call) {
+    std::memcpy(map.Data(), hostText.data(), hostText.size());
+    std::memset(map.Data() + hostText.size(), 0, o.mapSize - hostText.size());
+    FloatingPointCheck check;
+    result = module.Call(map.Name(), check);
+    if (check.asked) std::printf("%s\n", check.Describe().c_str());
+    settingsGivenBack = settingsGivenBack && check.GivenBack();
+    if (o.repeat > 1) usage.After(call, MeasureProcess());
+  }
+  if (o.repeat > 1) usage.PrintGrowth();
 
   const char* data = map.Data();
   const std::size_t textLength = strnlen(data, o.mapSize);
@@ -178,6 +242,7 @@ int RunRun(const Args& args) {
     throw std::runtime_error("cannot write " + o.outFile);
   std::printf("CalcModuleRun returned %d\n", result);
   PrintDecodedTable(mapText);
+  if (!settingsGivenBack) return 3;
   return result == 0 ? 0 : 1;
 }
 
