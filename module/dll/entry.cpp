@@ -6,6 +6,7 @@
 #include "core/platform/floating_point.h"
 #include "core/ui/window_system.h"
 #include "module/forms/module_run.h"
+#include "shell/win32/sound.h"
 #include "shell/win32/win32_window_system.h"
 
 // Exported through vcardmod.def only, so the name stays undecorated.
@@ -44,5 +45,8 @@ extern "C" int __stdcall CalcModuleRun(const char* mapName) {
     vc::RunCalcModule(mapName);
   } catch (...) {
   }
+  // The host may free the library as soon as the call returns: the sound
+  // of an automatic import ends now, while the sound system may be called.
+  vc::win::FinishWave();
   return 0;
 }
