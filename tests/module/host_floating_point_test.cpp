@@ -3,12 +3,12 @@
 // runs, the process survives, and the host gets its settings back.
 #include <gtest/gtest.h>
 
-#include "core/base/strings.h"
 #include "core/host/exchange_table.h"
 #include "core/platform/floating_point.h"
 #include "core/ui/headless_window_system.h"
 #include "module/forms/module_run.h"
 #include "tests/support/host_map.h"
+#include "tests/support/host_records.h"
 #include "tests/support/temp_host.h"
 
 namespace vc {
@@ -26,34 +26,18 @@ const char kOrderLines[] =
     "\"@@DATADEF END@@\"\r\n\"Pos.\",\"Stueck\",\"Einzelpreis\",\"SecondField\",\r\n"
     "\"1\",\"1e400\",\"-0\",\"\",\r\n\"2\",\"\",\"-1.5e-400\",\"\",\r\n";
 
-ExchangeTable HostTable(const std::string& card) {
-  ExchangeTable table = test::TableOf({{"CANCOMPRESS", "1"}, {"CPSTEUERHIGH", "1e400"},
-                                       {"CPSTEUERLOW", "-0"}, {"Netto", ""}});
-  table.Append();
-  table.SetIdent(std::string("DATA"));
-  table.SetValueA(std::string(kOrderLines));
-  std::vector<std::string> helper(46);
-  helper[1] = "1";
-  helper[45] = card;
-  table.Append();
-  table.SetIdent(std::string("Helper"));
-  table.SetValueA(JoinLinesCrLf(helper));
-  return table;
-}
-
 TEST(host_floating_point, a_host_with_unmasked_exceptions_survives_every_computing_path) {
   test::TempHost host;
   host.Write("card.vcf", kCard);
   // First without targets: the message box (its height cap of 70 % of the
   // monitor, its fit to the monitor); then with them: the import, the sound,
   // the packed commit.
-  const char* const settings[] = {
-      "", "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=0\r\nVCard.Plugin.cell.Fieldnumber=1\r\n"
-          "VCard.Plugin.FaxNum.Fieldnumber=2\r\nVCard.Plugin.email.Fieldnumber=3\r\n"};
-  for (const char* ini : settings) {
+  for (const std::string& ini : {std::string(), test::TargetSettings(0, 1, 2, 3)}) {
     host.Write("UserMode.INI", ini);
     test::HostMap map;
-    map.Write(HostTable(host.Path("card.vcf")));
+    map.Write(test::AutoImportTable(host.Path("card.vcf"), kOrderLines,
+                                    {{"CANCOMPRESS", "1"}, {"CPSTEUERHIGH", "1e400"},
+                                     {"CPSTEUERLOW", "-0"}, {"Netto", ""}}));
     ui::HeadlessWindowSystem windows;
     ui::ScopedWindowSystem scope(windows);
 
@@ -65,7 +49,7 @@ TEST(host_floating_point, a_host_with_unmasked_exceptions_survives_every_computi
 
     EXPECT_EQ(back.x87, given.x87);
     EXPECT_EQ(back.mxcsr, given.mxcsr);
-    const bool imported = *ini != '\0';
+    const bool imported = !ini.empty();
     EXPECT_EQ(windows.LogLines("message: ").size(), imported ? 0u : 1u);
     EXPECT_EQ(windows.LogLines("sound: ").size(), imported ? 1u : 0u);
     ExchangeTable back_table = map.Table();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/host_records.h"
 #include "tests/support/temp_host.h"
 #include "tests/win32/calchost_process.h"
 #include "tests/win32/module_files.h"
@@ -35,8 +36,7 @@ TEST(calchost_decimal_separator, the_module_sees_it_and_the_users_setting_never_
              "\"@@DATADEF END@@\"\r\n\"Pos.\",\"Stueck\",\"SecondField\",\r\n\"1\",\"2.5\",\"\",\r\n");
   {
     std::ofstream ini(IniPath(), std::ios::binary);
-    ini << "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=0\r\nVCard.Plugin.cell.Fieldnumber=1\r\n"
-           "VCard.Plugin.FaxNum.Fieldnumber=2\r\nVCard.Plugin.email.Fieldnumber=3\r\n";
+    ini << test::TargetSettings(0, 1, 2, 3);
   }
   // The import commits the order lines with the module's separator in the
   // quantity.

@@ -11,6 +11,7 @@
 
 #include "core/host/exchange_table.h"
 #include "core/platform/floating_point.h"
+#include "tests/support/host_records.h"
 #include "tests/support/temp_host.h"
 #include "tests/win32/calchost_process.h"
 #include "tests/win32/host_exchange.h"
@@ -25,9 +26,6 @@ const char kOrderLines[] =
     "\"@@DATADEF END@@\"\r\n\"Pos.\",\"Stueck\",\"Einzelpreis\",\"SecondField\",\r\n"
     "\"1\",\"1e400\",\"-0\",\"\",\r\n\"2\",\"\",\"-1.5e-400\",\"\",\r\n";
 const char kCard[] = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;Hans;;;\r\nEND:VCARD\r\n";
-const char kTargets[] =
-    "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=0\r\nVCard.Plugin.cell.Fieldnumber=1\r\n"
-    "VCard.Plugin.FaxNum.Fieldnumber=2\r\nVCard.Plugin.email.Fieldnumber=3\r\n";
 
 std::string IniPath() { return test::TestProgramFolder() + "UserMode.INI"; }
 
@@ -82,7 +80,7 @@ TEST(host_floating_point, calchost_runs_the_import_under_the_hosts_control_word_
   host.Write("lines.txt", kOrderLines);
   {
     std::ofstream ini(IniPath(), std::ios::binary);
-    ini << kTargets;
+    ini << test::TargetSettings(0, 1, 2, 3);
   }
   const test::CalchostResult run = test::RunCalchost(
       {"run", "--fpu-control", "0x1332", "--card", host.Path("card.vcf"), "--data",

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -162,36 +163,61 @@ std::string BuildHostText(const RunOptions& o) {
 
 // What --repeat prints: each call's figures, and the growth per call once
 // the first fifth of the calls has warmed up what is made once (the
-// system's own caches, the first font, the first sound). Holds no more
-// than three figures, however many calls there are.
+// system's own caches, the first font, the first sound). Threads of the
+// system come and go between calls (a sound's player), and each holds a
+// stack of private memory and some heap: the growth is taken between the
+// first and the last call after the warm-up that had the most frequent
+// number of threads. Room for every call's figures is made before the
+// first call, so that the report itself holds no more during the calls.
 class UsageReport {
  public:
-  explicit UsageReport(int calls) : calls_(calls), warm_(calls / 5 > 0 ? calls / 5 : 1) {}
+  explicit UsageReport(int calls) : warm_(calls / 5 > 0 ? calls / 5 : 1) {
+    usage_.reserve(std::size_t(calls));
+  }
 
-  // "call 7: memory 1234567 bytes (+512 since call 1), threads 3, GDI 12, USER 40"
+  // "call 7: private 1234567 (+8192), heap 456789 (+512), threads 3, GDI 12,
+  // USER 40": bytes, and their change since call 1.
   void After(int call, const ProcessUsage& now) {
-    if (call == 1) first_ = now;
-    if (call == warm_) warm_usage_ = now;
-    last_ = now;
-    std::printf("call %d: memory %lld bytes (%+lld since call 1)", call,
-                static_cast<long long>(now.memoryBytes),
-                static_cast<long long>(now.memoryBytes - first_.memoryBytes));
+    usage_.push_back(now);
+    const ProcessUsage& first = usage_.front();
+    std::printf("call %d: private %lld (%+lld), heap %lld (%+lld)", call,
+                static_cast<long long>(now.privateBytes),
+                static_cast<long long>(now.privateBytes - first.privateBytes),
+                static_cast<long long>(now.heapBytes),
+                static_cast<long long>(now.heapBytes - first.heapBytes));
     if (now.threads >= 0) std::printf(", threads %d", now.threads);
     if (now.gdiObjects >= 0) std::printf(", GDI %d", now.gdiObjects);
     if (now.userObjects >= 0) std::printf(", USER %d", now.userObjects);
     std::printf("\n");
   }
 
+  // "growth per call from call 10 to call 50: private 0 bytes, heap 12 bytes"
   void PrintGrowth() const {
-    if (calls_ <= warm_) return;
-    const long long grown = last_.memoryBytes - warm_usage_.memoryBytes;
-    std::printf("memory growth from call %d to call %d: %lld bytes, %lld bytes per call\n",
-                warm_, calls_, grown, grown / (calls_ - warm_));
+    const int calls = int(usage_.size());
+    if (calls <= warm_) return;
+    std::map<int, int> seen;  // threads -> calls after the warm-up
+    for (int i = warm_ - 1; i < calls; ++i) ++seen[usage_[std::size_t(i)].threads];
+    int threads = 0, most = 0;
+    for (const auto& [count, times] : seen)
+      if (times > most) threads = count, most = times;
+    int from = -1, to = -1;
+    for (int i = warm_ - 1; i < calls; ++i)
+      if (usage_[std::size_t(i)].threads == threads) {
+        if (from < 0) from = i;
+        to = i;
+      }
+    if (to <= from) return;
+    const ProcessUsage& a = usage_[std::size_t(from)];
+    const ProcessUsage& b = usage_[std::size_t(to)];
+    std::printf("growth per call from call %d to call %d: private %lld bytes, heap %lld bytes\n",
+                from + 1, to + 1,
+                static_cast<long long>((b.privateBytes - a.privateBytes) / (to - from)),
+                static_cast<long long>((b.heapBytes - a.heapBytes) / (to - from)));
   }
 
  private:
-  int calls_, warm_;
-  ProcessUsage first_, warm_usage_, last_;
+  int warm_;
+  std::vector<ProcessUsage> usage_;
 };
 
 }  // namespace

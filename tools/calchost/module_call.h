@@ -48,7 +48,8 @@ class ModuleHost {
 // What this process holds now, for a host that calls all day; -1 where a
 // figure is not known on this system.
 struct ProcessUsage {
-  std::int64_t memoryBytes = -1;  // Windows: private bytes; natively: heap in use
+  std::int64_t privateBytes = -1;  // memory of the process alone (Wine: its commit charge)
+  std::int64_t heapBytes = -1;     // bytes handed out by the heaps and still in use
   int threads = -1;
   int gdiObjects = -1;
   int userObjects = -1;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -58,7 +59,10 @@ int ModuleHost::Call(const std::string& mapName, FloatingPointCheck& check) {
 ProcessUsage MeasureProcess() {
   ProcessUsage usage;
   const struct mallinfo2 heap = ::mallinfo2();
-  usage.memoryBytes = std::int64_t(heap.uordblks + heap.hblkhd);
+  usage.heapBytes = std::int64_t(heap.uordblks + heap.hblkhd);
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.compare(0, 8, "RssAnon:") == 0) usage.privateBytes = std::atoll(line.c_str() + 8) * 1024;
   if (DIR* tasks = ::opendir("/proc/self/task")) {
     usage.threads = 0;
     while (const dirent* entry = ::readdir(tasks))

@@ -65,15 +65,52 @@ int ModuleHost::Call(const std::string& mapName, FloatingPointCheck& check) {
   return CallWithFloatingPoint(options_.fpuControl, [&] { return module.Run(mapName); }, check);
 }
 
+namespace {
+
+// Every heap of the process walked: exact where private bytes move in
+// whole pages.
+std::int64_t HeapBytesInUse() {
+  HANDLE heaps[256];
+  const DWORD count = ::GetProcessHeaps(256, heaps);
+  std::int64_t busy = 0;
+  for (DWORD i = 0; i < count && i < 256; ++i) {
+    if (!::HeapLock(heaps[i])) continue;
+    PROCESS_HEAP_ENTRY entry{};
+    while (::HeapWalk(heaps[i], &entry))
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) busy += std::int64_t(entry.cbData);
+    ::HeapUnlock(heaps[i]);
+  }
+  return busy;
+}
+
+// The GDI objects the process holds. Wine counts none for GetGuiResources,
+// but takes a handle's index alone as a handle: the live ones are found by
+// asking each index for its object type.
+int GdiObjects() {
+  const DWORD counted = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+  if (counted) return int(counted);
+  int live = 0;
+  for (ULONG_PTR index = 1; index < 0x10000; ++index)
+    if (::GetObjectType(reinterpret_cast<HGDIOBJ>(index))) ++live;
+  return live;
+}
+
+}  // namespace
+
 ProcessUsage MeasureProcess() {
   ProcessUsage usage;
   PROCESS_MEMORY_COUNTERS_EX memory{};
   memory.cb = sizeof memory;
   if (::GetProcessMemoryInfo(::GetCurrentProcess(),
                              reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory))
-    usage.memoryBytes = std::int64_t(memory.PrivateUsage);
-  usage.gdiObjects = int(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
-  usage.userObjects = int(::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS));
+    usage.privateBytes =
+        std::int64_t(memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage);
+  usage.heapBytes = HeapBytesInUse();
+  usage.gdiObjects = GdiObjects();
+  // A process with windows always holds USER objects; none means the
+  // system does not count them (Wine).
+  const DWORD user = ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS);
+  usage.userObjects = user ? int(user) : -1;
   HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
   if (snapshot != INVALID_HANDLE_VALUE) {
     usage.threads = 0;
