@@ -110,8 +110,10 @@ extern const char kHtmlLabelClass[];
 extern const char kImageClass[];
 // Registers them for this module; counted, so that nested window systems
 // share one registration. The last unregistration removes them (a library
-// that is unloaded must not leave classes behind that point into it).
-void RegisterOwnWindowClasses();
+// that is unloaded must not leave classes behind that point into it). The
+// forms' class carries the window icon "APP_ICON" of resources, loaded with
+// the first registration and destroyed with the last.
+void RegisterOwnWindowClasses(HMODULE resources);
 void UnregisterOwnWindowClasses();
 
 // The window of the right kind for a control (by its class).
