@@ -84,12 +84,16 @@ void Form::DoShow() {
   FormShow();
 }
 
-void Form::DispatchKey(int key, ShiftState shift) {
+bool Form::DispatchKey(int key, ShiftState shift) {
+  bool used = false;
   RunHandler([&] {
     if (keyPreview_) FormKeyDown(key, shift);
-    if (key != 0 && activeControl_ && activeControl_->Showing() && activeControl_->Enabled())
-      activeControl_->KeyDown(key, shift);
+    if (key == 0)
+      used = true;
+    else if (activeControl_ && activeControl_->Showing() && activeControl_->Enabled())
+      used = activeControl_->KeyDown(key, shift);
   });
+  return used;
 }
 
 void Form::DispatchClick(Control& control) {

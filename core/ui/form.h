@@ -81,8 +81,9 @@ class Form : public Control {
   // Runs the form's show steps (FormShow).
   void DoShow();
   // A key pressed while the form is active: preview first, then the
-  // focused control.
-  void DispatchKey(int key, ShiftState shift);
+  // focused control. True when one of them used the key up (the preview set
+  // it to 0, or the control took it): it must not reach a window then.
+  bool DispatchKey(int key, ShiftState shift);
   // A click on one of the form's controls.
   void DispatchClick(Control& control);
   // Runs an event handler as the GUI library does: an error that escapes it

@@ -6,8 +6,10 @@
 #include "core/base/scope_exit.h"
 #include "core/ui/combo_box.h"
 #include "core/ui/drop_target.h"
+#include "core/ui/edit_box.h"
 #include "core/ui/form.h"
 #include "core/ui/html_label.h"
+#include "core/ui/list_box.h"
 #include "core/ui/open_dialog.h"
 
 namespace vc::ui {
@@ -27,11 +29,25 @@ UserAction UserAction::Press(int key, ShiftState shift) {
   return a;
 }
 
-UserAction UserAction::SelectItem(std::string comboName, int index) {
+UserAction UserAction::SelectItem(std::string listName, int index) {
   UserAction a;
   a.kind = Kind::Select;
-  a.target = std::move(comboName);
+  a.target = std::move(listName);
   a.index = index;
+  return a;
+}
+
+UserAction UserAction::DoubleClickItem(std::string listName, int index) {
+  UserAction a = SelectItem(std::move(listName), index);
+  a.kind = Kind::DoubleClick;
+  return a;
+}
+
+UserAction UserAction::TypeText(std::string editName, std::string text) {
+  UserAction a;
+  a.kind = Kind::Type;
+  a.target = std::move(editName);
+  a.text = std::move(text);
   return a;
 }
 
@@ -216,9 +232,34 @@ void HeadlessWindowSystem::Apply(Form& form, const UserAction& action) {
       form.DispatchKey(action.key, action.shift);
       return;
     case UserAction::Kind::Select: {
-      auto* combo = dynamic_cast<ComboBox*>(form.FindComponent(action.target));
-      if (!combo) return Record("error: no list " + action.target);
-      form.RunHandler([&] { combo->UserSelect(action.index); });
+      Component* found = form.FindComponent(action.target);
+      if (auto* combo = dynamic_cast<ComboBox*>(found))
+        form.RunHandler([&] { combo->UserSelect(action.index); });
+      else if (auto* list = dynamic_cast<ListBox*>(found))
+        form.RunHandler([&] {
+          list->SetFocus();  // as a click on it does
+          list->UserSelect(action.index);
+        });
+      else
+        Record("error: no list " + action.target);
+      return;
+    }
+    case UserAction::Kind::DoubleClick: {
+      auto* list = dynamic_cast<ListBox*>(form.FindComponent(action.target));
+      if (!list) return Record("error: no list box " + action.target);
+      form.RunHandler([&] {
+        list->SetFocus();
+        list->UserDoubleClick(action.index);
+      });
+      return;
+    }
+    case UserAction::Kind::Type: {
+      auto* edit = dynamic_cast<EditBox*>(form.FindComponent(action.target));
+      if (!edit) return Record("error: no edit box " + action.target);
+      form.RunHandler([&] {
+        edit->SetFocus();
+        edit->UserType(action.text);
+      });
       return;
     }
     case UserAction::Kind::DropFiles:

@@ -16,19 +16,26 @@ namespace vc::ui {
 
 struct UserAction {
   enum class Kind {
-    Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox, MouseDown
+    Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox, MouseDown,
+    Type, DoubleClick
   };
   Kind kind = Kind::CloseBox;
-  std::string target;               // component name (Click, Select)
+  std::string target;               // component name (Click, Select, Type, DoubleClick)
   int key = 0;                      // Key
   ShiftState shift;                 // Key
-  int index = -1;                   // Select
+  int index = -1;                   // Select, DoubleClick
+  std::string text;                 // Type
   int x = 0, y = 0;                 // MouseDown
   std::vector<std::string> files;   // ChooseFile (first), DropFiles
 
   static UserAction ClickOn(std::string name);
   static UserAction Press(int key, ShiftState shift = {});
-  static UserAction SelectItem(std::string comboName, int index);
+  // An item picked in a drop-down list or a list box.
+  static UserAction SelectItem(std::string listName, int index);
+  // A double click on an item of a list box.
+  static UserAction DoubleClickItem(std::string listName, int index);
+  // The text of an edit box as the user leaves it after typing.
+  static UserAction TypeText(std::string editName, std::string text);
   static UserAction ChooseFile(std::string path);
   static UserAction CancelDialog();
   static UserAction DropFiles(std::vector<std::string> paths);

@@ -99,10 +99,12 @@ bool PreTranslateFormKey(Win32WindowSystem& system, const MSG& message) {
     MoveFocus(system, *window, !shift.shift);
     return true;
   }
-  form->DispatchKey(int(message.wParam), shift);
+  const bool used = form->DispatchKey(int(message.wParam), shift);
   // The handler may have moved the focus in the model (arrow keys of a box).
   if (system.WindowOf(*form) == window) MatchFocus(system, *window);
-  return false;
+  // A key the form used up goes no further: an edit box would beep at
+  // Enter, and an arrow key the form gave a meaning would move its caret.
+  return used;
 }
 
 }  // namespace vc::win

@@ -1,6 +1,8 @@
-// Sound from memory: the module's chime plays, a second sound replaces the
-// first, and the copy is freed when the library lets go.
+// Sound from memory: the module's chime plays from a copy of its own, a
+// second sound replaces the first, and the end of a call frees the copy.
 #include "shell/win32/sound.h"
+
+#include "shell/win32/win32_api.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +20,12 @@ TEST(sound, a_sound_plays_from_a_copy_that_outlives_the_callers_bytes) {
     chime.assign(chime.size(), '\0');  // the caller's bytes may change or go at once
   }
   EXPECT_TRUE(PlayingWaveCopy() == original) << "the system reads a copy of its own";
-  PlayWaveFromMemory(MakeImportSound());
   PlayWaveFromMemory(std::string());  // nothing to play stops the sound
-  StopWaveAndRelease();
-  EXPECT_EQ(PlayingWaveCopy(), std::string()) << "the copy is freed with the library";
-  StopWaveAndRelease();
-  SUCCEED();
+  PlayWaveFromMemory(MakeImportSound());
+  FinishWave();
+  EXPECT_EQ(PlayingWaveCopy(), std::string()) << "the end of a call frees the copy";
+  FinishWave();  // nothing left to finish
+  EXPECT_EQ(PlayingWaveCopy(), std::string());
 }
 
 }  // namespace
