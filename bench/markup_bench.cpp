@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/ui/markup/markup_layout.h"
 #include "core/theme/colour_scheme.h"
 #include "core/theme/scheme_walk.h"
 #include "core/ui/flat_button.h"
 #include "core/ui/form.h"
+#include "core/ui/markup/markup_layout.h"
 #include "core/ui/panel.h"
 
 namespace {

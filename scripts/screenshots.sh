@@ -5,16 +5,17 @@
 # photographs the window. Writes into docs/screenshots/ both tabs without
 # and with a colour scheme (vcard_tab1.png, vcard_tab2.png,
 # vcard_scheme_tab1.png, vcard_scheme_tab2.png) and the message box that
-# asks for the targets (message_box.png), a message with its help unfolded
-# (message_box_help.png), a question (question_box.png), and the order-line
-# grid with the example order (order_grid.png) and a pick list open in it
-# (order_grid_editing.png). Every wait has a time limit, so the script
-# cannot hang.
+# asks for the targets (message_box.png), the chooser of a dropped address
+# book with a search typed (card_chooser.png), a message with its help
+# unfolded (message_box_help.png), a question (question_box.png), and the
+# order-line grid with the example order (order_grid.png) and a pick list
+# open in it (order_grid_editing.png). Every wait has a time limit, so the
+# script cannot hang.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # The poses, in the order the test program shows them.
-poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box message_box_help question_box order_grid order_grid_editing"
+poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser message_box_help question_box order_grid order_grid_editing"
 
 if [ "${1:-}" = --inside ]; then
   # Inside the virtual display: $2 test program, $3 handshake folder, $4 output folder.
@@ -33,7 +34,8 @@ if [ "${1:-}" = --inside ]; then
     if [ ! -e "$handshake/$pose.ready" ]; then
       echo "screenshots: the window did not pose $pose" >&2; status=1; break
     fi
-    caption=$(cat "$handshake/$pose.ready")
+    # The test program writes the caption in the ANSI code page; X names are UTF-8.
+    caption=$(iconv -f CP1252 -t UTF-8 "$handshake/$pose.ready")
     window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
     if [ -n "$window" ]; then
       # The screen where the window stands, so that a list dropped from it

@@ -5,6 +5,7 @@
 #include "core/services/form_preparation.h"
 #include "core/services/message_box.h"
 #include "core/services/monitor_fit.h"
+#include "core/ui/input_policy.h"
 #include "core/ui/window_system.h"
 
 namespace vc {
@@ -238,14 +239,7 @@ void TFSB_BOX::MoveFocus(bool backwards) {
   for (ui::Control* button : IsQuestion() ? std::vector<ui::Control*>{FBhelpQ, FB_OK, FB_BREAK1}
                                           : std::vector<ui::Control*>{FBhelpS, FB_BREAK2})
     if (button->Showing() && button->Enabled()) order.push_back(button);
-  if (order.empty()) return;
-  std::size_t current = order.size();
-  for (std::size_t i = 0; i < order.size(); ++i)
-    if (order[i] == ActiveControl()) current = i;
-  std::size_t next;
-  if (current == order.size()) next = backwards ? order.size() - 1 : 0;
-  else next = backwards ? (current + order.size() - 1) % order.size() : (current + 1) % order.size();
-  order[next]->SetFocus();
+  if (ui::Control* next = ui::NextInTabOrder(order, ActiveControl(), !backwards)) next->SetFocus();
 }
 
 bool TFSB_BOX::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {

@@ -48,9 +48,10 @@ class Form : public Control {
   // A modal form ends its loop with mrCancel (FormCloseQuery is asked when
   // the loop ends); any other form is hidden when FormCloseQuery allows it.
   void Close();
-  // Called by a modal loop once the form has a result: asks FormCloseQuery
-  // and clears the result when the form refuses to close.
-  bool CanEndModal();
+  // Asked by a modal loop before each step: true once the form has a modal
+  // result that FormCloseQuery accepts; a refused result is cleared
+  // (ModalDone in input_policy.h).
+  bool ModalDone();
   int GetModalResult() const { return modalResult_; }
   void SetModalResult(int result);
 
@@ -79,8 +80,8 @@ class Form : public Control {
   // Runs the form's show steps (FormShow).
   void DoShow();
   // A key pressed while the form is active: preview first, then the
-  // focused control. True when the preview swallowed it or the control
-  // used it.
+  // focused control. True when one of them used the key up (the preview set
+  // it to 0, or the control took it): it must not reach a window then.
   bool DispatchKey(int key, ShiftState shift);
   // A character typed while the form is active, for the focused control;
   // true when it used it.

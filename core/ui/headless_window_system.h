@@ -16,19 +16,26 @@ namespace vc::ui {
 
 struct UserAction {
   enum class Kind {
-    Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox, MouseDown, Type
+    Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox, MouseDown,
+    Type, DoubleClick, Chars
   };
   Kind kind = Kind::CloseBox;
-  std::string target;               // component name (Click, Select); text (Type)
+  std::string target;               // component name (Click, Select, Type, DoubleClick)
   int key = 0;                      // Key
   ShiftState shift;                 // Key
-  int index = -1;                   // Select
+  int index = -1;                   // Select, DoubleClick
+  std::string text;                 // Type, Chars
   int x = 0, y = 0;                 // MouseDown
   std::vector<std::string> files;   // ChooseFile (first), DropFiles
 
   static UserAction ClickOn(std::string name);
   static UserAction Press(int key, ShiftState shift = {});
-  static UserAction SelectItem(std::string comboName, int index);
+  // An item picked in a drop-down list or a list box.
+  static UserAction SelectItem(std::string listName, int index);
+  // A double click on an item of a list box.
+  static UserAction DoubleClickItem(std::string listName, int index);
+  // The text of an edit box as the user leaves it after typing.
+  static UserAction TypeText(std::string editName, std::string text);
   static UserAction ChooseFile(std::string path);
   static UserAction CancelDialog();
   static UserAction DropFiles(std::vector<std::string> paths);
@@ -38,8 +45,9 @@ struct UserAction {
   // A press of the mouse button at a point of an HTML label (label
   // coordinates): follows a link there.
   static UserAction MouseDownAt(std::string labelName, int x, int y);
-  // Characters typed one after another into the focused control.
-  static UserAction Type(std::string text);
+  // Characters typed one after another into the focused control (a grid's
+  // cell, say), each going through the form as a key press does.
+  static UserAction TypeChars(std::string text);
 };
 
 class HeadlessWindowSystem : public WindowSystem {

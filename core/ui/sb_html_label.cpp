@@ -119,17 +119,25 @@ void TSBHTM::MouseDown(int x, int y) {
   if (FollowLabelLink(layout_.links[std::size_t(link)]) && OnLinkOpened) OnLinkOpened();
 }
 
+namespace {
+
+// Set once when the library starts, before any label exists.
+LabelLinkOpener labelLinkOpener = nullptr;
+
+}  // namespace
+
 bool FollowLabelLink(const std::string& target) {
   if (target.find("://") == std::string::npos && target.find("mailto:") == std::string::npos)
     return false;
   std::string path = target;
   const std::size_t file = UpperAscii(path).find("FILE://");
   if (file != std::string::npos) path.erase(file, 7);
-  ui::WindowSystem& ws = ui::CurrentWindowSystem();
-  if (ws.ShellExecute("open", path) == 0) return true;
-  ws.Beep();
+  if (labelLinkOpener && labelLinkOpener(path)) return true;
+  ui::CurrentWindowSystem().Beep();
   return false;
 }
+
+void SetLabelLinkOpener(LabelLinkOpener opener) { labelLinkOpener = opener; }
 
 MarkupLayout PaintHtmlLabel(ui::HtmlLabel& label, TextMeasurer& measurer) {
   if (auto* own = dynamic_cast<TSBHTM*>(&label)) return own->Paint(measurer);

@@ -17,9 +17,9 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/html_label.h"
 #include "core/ui/markup/markup_layout.h"
 #include "core/ui/markup/text_measurer.h"
-#include "core/ui/html_label.h"
 
 namespace vc {
 
@@ -76,11 +76,17 @@ class TSBHTM : public ui::HtmlLabel {
   MarkupLayout layout_;
 };
 
+// Opens what a label's link names; true when it was opened. The link
+// opener of the services is installed when the library starts
+// (StartLibraryServices); the window framework itself opens nothing.
+using LabelLinkOpener = bool (*)(const std::string& path);
+void SetLabelLinkOpener(LabelLinkOpener opener);
+
 // Follows a link target of a label: only a target that contains "://" or
 // "mailto:" is followed; the first "file://" (any case) is removed and the
-// window system's shell opens the rest with the verb "open". True when it
-// was opened; a failure sounds the warning beep. Nothing happens (false,
-// no beep) for any other target.
+// installed opener opens the rest. True when it was opened; a failure, or
+// no opener installed, sounds the warning beep. Nothing happens (false, no
+// beep) for any other target.
 bool FollowLabelLink(const std::string& target);
 
 // The layout of any HTML label as it is drawn now: a TSBHTM is painted

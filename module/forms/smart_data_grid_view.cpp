@@ -2,6 +2,7 @@
 
 #include "core/grid/order_line_grid.h"
 #include "core/services/form_preparation.h"
+#include "core/ui/window_system.h"
 
 namespace vc {
 
@@ -16,6 +17,10 @@ TFSmartDataGridView::TFSmartDataGridView(Component* owner)
   gridHolder_->SetAlign(ui::Align::Client);
   gridHolder_->SetColor(clWhite);
   ConfigureOrderLineGrid(gridHolder_->Grid);
+  // A failed save of the order lines is said in the plain message dialog.
+  gridHolder_->Grid.ShowPlainMessage = [](const std::string& text) {
+    if (ui::WindowSystem* windows = ui::ActiveWindowSystem()) windows->ShowPlainMessage(text);
+  };
 }
 
 }  // namespace vc

@@ -6,6 +6,7 @@
 // hands every message to the ControlWindow behind the window.
 #include "shell/win32/win32_api.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,9 @@ class ControlWindow {
   // A message from WM_USER up, posted to the control by the framework:
   // handed to the model's HandleMessage.
   bool HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // Runs what the user's input does to the model as the control's form runs
+  // an event handler (an error is shown, the window goes on).
+  void RunUserInput(const std::function<void()>& input) const;
 
  private:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -110,8 +114,10 @@ extern const char kImageClass[];
 extern const char kGridClass[];
 // Registers them for this module; counted, so that nested window systems
 // share one registration. The last unregistration removes them (a library
-// that is unloaded must not leave classes behind that point into it).
-void RegisterOwnWindowClasses();
+// that is unloaded must not leave classes behind that point into it). The
+// forms' class carries the window icon "APP_ICON" of resources, loaded with
+// the first registration and destroyed with the last.
+void RegisterOwnWindowClasses(HMODULE resources);
 void UnregisterOwnWindowClasses();
 
 // The window of the right kind for a control (by its class).

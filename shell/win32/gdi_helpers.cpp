@@ -20,10 +20,7 @@ MemoryCanvas::MemoryCanvas(int width, int height)
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   bitmap_.reset(::CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
-  if (dc_ && bitmap_) {
-    restore_.dc = dc_.get();
-    restore_.original = ::SelectObject(dc_.get(), bitmap_.get());
-  }
+  if (dc_ && bitmap_) selected_.emplace(dc_.get(), bitmap_.get());
 }
 
 unsigned MemoryCanvas::Pixel(int x, int y) const {

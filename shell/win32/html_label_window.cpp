@@ -6,10 +6,10 @@
 // that a screen reader (or a test) can read it.
 #include <string>
 
-#include "core/ui/markup/markup_parser.h"
-#include "core/ui/sb_html_label.h"
 #include "core/ui/form.h"
 #include "core/ui/html_label.h"
+#include "core/ui/markup/markup_parser.h"
+#include "core/ui/sb_html_label.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/cursors.h"
 #include "shell/win32/gdi_helpers.h"

@@ -19,7 +19,7 @@ namespace vc::win {
 
 Win32WindowSystem::Win32WindowSystem(HMODULE resources)
     : resources_(resources ? resources : ThisModule()) {
-  RegisterOwnWindowClasses();
+  RegisterOwnWindowClasses(resources_);
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
 }

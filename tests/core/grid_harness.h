@@ -86,6 +86,6 @@ inline ui::UserAction CtrlKey(int key) {
   ctrl.ctrl = true;
   return ui::UserAction::Press(key, ctrl);
 }
-inline ui::UserAction Type(const std::string& text) { return ui::UserAction::Type(text); }
+inline ui::UserAction Type(const std::string& text) { return ui::UserAction::TypeChars(text); }
 
 }  // namespace vc::test

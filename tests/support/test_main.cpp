@@ -3,10 +3,10 @@
 // prepared as in the module.
 #include <gtest/gtest.h>
 
-#include "core/theme/color_wrapper.h"
+#include "module/forms/library_start.h"
 
 int main(int argc, char** argv) {
-  vc::RegisterColorWrapper();
+  vc::StartLibraryServices();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -34,7 +34,8 @@ const char kGridUsage[] =
     "  --do ACTION           (native, where no window opens) a scripted user action,\n"
     "                        in order: key:NAME (ENTER, ESC, F2, F8, UP, DOWN, LEFT,\n"
     "                        RIGHT, HOME, END, TAB, INSERT, DELETE, BACK, a letter or a\n"
-    "                        code, with CTRL+, SHIFT+ or ALT+ before it), type:TEXT, close\n";
+    "                        code, with CTRL+, SHIFT+ or ALT+ before it), chars:TEXT (typed\n"
+    "                        into the grid), close\n";
 
 struct GridOptions {
   std::string file, out;

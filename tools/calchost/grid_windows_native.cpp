@@ -1,5 +1,6 @@
 #ifndef _WIN32
 #include <cstdio>
+#include <utility>
 
 #include "core/ui/headless_window_system.h"
 #include "tools/calchost/grid_windows.h"
@@ -10,7 +11,8 @@ namespace calchost {
 void WithGridWindows(const std::vector<std::string>& actions, const std::function<void()>& body) {
   vc::ui::HeadlessWindowSystem windows;
   windows.SetApplicationTitle("calchost");
-  for (const std::string& action : actions) windows.Queue(ParseUserAction(action));
+  for (const std::string& action : actions)
+    for (vc::ui::UserAction& step : ParseUserAction(action)) windows.Queue(std::move(step));
   windows.OnLog = [](const std::string& line) {
     for (const char* prefix : {"message: ", "question: ", "plain: ", "error: "}) {
       const std::string p(prefix);

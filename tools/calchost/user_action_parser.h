@@ -1,16 +1,22 @@
 #pragma once
 // The user actions calchost can script for the native module run and grid:
-//   click:NAME  key:[CTRL+][SHIFT+][ALT+]NAME|<letter>|<code>  type:TEXT
-//   select:NAME=INDEX  choose:FILE  cancel  drop:FILE[,FILE...]  drop-text  close
+//   click:NAME  key:[CTRL+][SHIFT+][ALT+]NAME|<letter>|<code>
+//   select:NAME=INDEX  double-click:LIST=INDEX  type:EDIT=TEXT
+//   chars:TEXT (characters typed into the focused control, such as a grid)
+//   choose:FILE  cancel  drop:FILE[,FILE...]  drop-text  close
+//   choose-card:N (in the chooser of a file of several cards: list entry N,
+//   counted from 0, then "Übernehmen")
 // Key names: ESC F1 F2 F3 F8 ENTER LEFT RIGHT UP DOWN HOME END PGUP PGDN TAB
 // INSERT DELETE BACK.
 #include <string>
+#include <vector>
 
 #include "core/ui/headless_window_system.h"
 
 namespace calchost {
 
-// Throws std::invalid_argument for a text that names no action.
-vc::ui::UserAction ParseUserAction(const std::string& text);
+// The steps of one scripted action (choose-card is two). Throws
+// std::invalid_argument for a text that names no action.
+std::vector<vc::ui::UserAction> ParseUserAction(const std::string& text);
 
 }  // namespace calchost

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "core/graphics/font.h"
 #include "core/ui/markup/markup_parser.h"
 #include "core/ui/markup/text_measurer.h"
-#include "core/graphics/font.h"
 
 namespace vc {
 
