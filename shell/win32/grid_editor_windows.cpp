@@ -88,8 +88,15 @@ void GridEditorWindows::Place(const TInplaceEdit& editor, HWND window) {
 void GridEditorWindows::Fill(const TInplaceEdit& editor, HWND window) {
   syncing_ = true;
   const HFONT font = system_.FontFor(editor.Font);
-  if (reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0)) != font)
+  if (reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0)) != font) {
     ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // A pick list's field is a cell narrowed by the list's button: the
+    // font's wide margins would leave "16 %" no room.
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (IsCombo(editor.Kind()) && ::GetComboBoxInfo(window, &info) && info.hwndItem)
+      ::SendMessageA(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+  }
   if (IsCombo(editor.Kind())) {
     const auto& combo = static_cast<const TI_InplaceComboEdit&>(editor);
     std::vector<std::string> shown;
@@ -143,9 +150,18 @@ void GridEditorWindows::Sync() {
   else if (!wantFocus && hadFocus)
     ::SetFocus(grid_);
   // After the focus: an edit taking the focus may select its text itself.
-  if (!IsCombo(editor->Kind()))
+  if (!IsCombo(editor->Kind())) {
     ::SendMessageA(window, EM_SETSEL, WPARAM(editor->SelStart()),
                    LPARAM(editor->SelStart() + editor->SelLength()));
+    return;
+  }
+  // A pick list's text is selected as a pick list shows it, with the caret
+  // at its start: a caret at the end scrolls a text that only just fits
+  // the narrow field, and "16 %" would show as "6 %".
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (::GetComboBoxInfo(window, &info) && info.hwndItem)
+    ::SendMessageA(info.hwndItem, EM_SETSEL, WPARAM(-1), 0);
 }
 
 HWND GridEditorWindows::ActiveWindow() const {
