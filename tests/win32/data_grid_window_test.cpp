@@ -87,8 +87,12 @@ TEST_F(DataGridWindowTest, keys_from_a_second_thread_type_a_price_into_the_strea
   grid.SetCells(1, 1, "1");
   grid.SetCells(kName, 1, "Mutter M4");
   grid.SetCells(1, 2, "2");
+  // "Steuer" as wide as calchost grid shows it: "16 %" only just fits.
+  grid.SetCells(kTax, 1, "16 %");
+  grid.SetColWidths(kTax, 52);
   grid.MoveCursor(kPieces, 1);
   RECT priceEditor{}, nameEditor{}, lookupButton{}, taxList{};
+  int taxTextLeft = -1;
   std::string priceShown;
   bool gridFocusedFirst = false;
   {
@@ -118,7 +122,16 @@ TEST_F(DataGridWindowTest, keys_from_a_second_thread_type_a_price_into_the_strea
       Type(price, "\b\b\b7,25");
       WindowDriver::PostKey(price, VK_RETURN);  // to "Steuer"
       WindowDriver::Pause(200);
-      taxList = RectInParent(ShownChildOf(gridWindow, "ComboBox"));
+      HWND tax = ShownChildOf(gridWindow, "ComboBox");
+      taxList = RectInParent(tax);
+      // The list dropped down selects its entry and the field's text.
+      ::PostMessageA(tax, CB_SHOWDROPDOWN, TRUE, 0);
+      WindowDriver::Pause(200);
+      COMBOBOXINFO info{};
+      info.cbSize = sizeof info;
+      if (::GetComboBoxInfo(tax, &info) && info.hwndItem)
+        taxTextLeft = short(LOWORD(::SendMessageA(info.hwndItem, EM_POSFROMCHAR, 0, 0)));
+      ::PostMessageA(tax, CB_SHOWDROPDOWN, FALSE, 0);
       WindowDriver::PostKey(window, VK_ESCAPE);
       ::PostMessageA(window, WM_CLOSE, 0, 0);
       d.WaitUntilHidden(window);
@@ -148,6 +161,8 @@ TEST_F(DataGridWindowTest, keys_from_a_second_thread_type_a_price_into_the_strea
   EXPECT_EQ(priceEditor.top, price.Top);
   EXPECT_EQ(taxList.left, grid.CellRect(kTax, 1).Left);
   EXPECT_EQ(taxList.top, grid.CellRect(kTax, 1).Top);
+  // The pick list's field shows its value from the first character.
+  EXPECT_GE(taxTextLeft, 0);
 }
 
 TEST_F(DataGridWindowTest, the_window_paints_the_gradient_title_and_a_bookmark) {
