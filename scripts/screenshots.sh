@@ -7,15 +7,65 @@
 # vcard_scheme_tab1.png, vcard_scheme_tab2.png) and the message box that
 # asks for the targets (message_box.png), the chooser of a dropped address
 # book with a search typed (card_chooser.png), a message with its help
-# unfolded (message_box_help.png), a question (question_box.png), and the
-# order-line grid with the example order (order_grid.png) and a pick list
-# open in it (order_grid_editing.png). Every wait has a time limit, so the
-# script cannot hang.
+# unfolded (message_box_help.png) and a question (question_box.png). Then
+# `calchost grid` itself shows the example order (order_grid.png) and, after
+# keys typed into it as a user types them, a pick list open
+# (order_grid_editing.png). Every wait has a time limit, so the script
+# cannot hang.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # The poses, in the order the test program shows them.
-poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser message_box_help question_box order_grid order_grid_editing"
+poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser message_box_help question_box"
+grid_poses="order_grid order_grid_editing"
+
+# The window of this caption, photographed with the screen around it, so
+# that a list dropped from it (a window of its own) is in the picture too.
+photograph() {
+  local caption=$1 file=$2 window
+  window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
+  if [ -n "$window" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -display "$DISPLAY" -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
+  else
+    import -display "$DISPLAY" -window root "$file"
+  fi
+}
+
+# `calchost grid` with the example order, a German decimal comma and the
+# second order line bookmarked; $1 calchost, $2 output folder.
+photograph_calchost_grid() {
+  local calchost=$1 out=$2 caption="order-lines.txt - calchost grid" runner window=""
+  timeout 60 scripts/wine-run.sh "$calchost" grid examples/order-lines.txt \
+    --decimal-separator , --bookmark 2 >/dev/null 2>&1 &
+  runner=$!
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
+    [ -n "$window" ] && break
+    kill -0 "$runner" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    echo "screenshots: calchost grid showed no window" >&2
+    kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null
+    return 1
+  fi
+  sleep 1
+  photograph "$caption" "$out/order_grid.png"
+  # The tax of the second line: down a row, End to "Rabatt", Left to
+  # "Steuer", F2 opens its pick list editor, Alt+Down drops the list.
+  xdotool key --window "$window" Down End Left F2
+  sleep 0.3
+  xdotool key --window "$window" alt+Down
+  sleep 0.5
+  photograph "$caption" "$out/order_grid_editing.png"
+  # Closed without --out: nothing is written.
+  xdotool key --window "$window" Escape Escape alt+F4
+  for _ in $(seq 1 50); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
+  kill "$runner" 2>/dev/null
+  wait "$runner" 2>/dev/null
+  return 0
+}
 
 if [ "${1:-}" = --inside ]; then
   # Inside the virtual display: $2 test program, $3 handshake folder, $4 output folder.
@@ -35,19 +85,11 @@ if [ "${1:-}" = --inside ]; then
       echo "screenshots: the window did not pose $pose" >&2; status=1; break
     fi
     # The test program writes the caption in the ANSI code page; X names are UTF-8.
-    caption=$(iconv -f CP1252 -t UTF-8 "$handshake/$pose.ready")
-    window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
-    if [ -n "$window" ]; then
-      # The screen where the window stands, so that a list dropped from it
-      # (a window of its own) is in the picture too.
-      eval "$(xdotool getwindowgeometry --shell "$window")"
-      import -display "$DISPLAY" -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$pose.png"
-    else
-      import -display "$DISPLAY" -window root "$out/$pose.png"
-    fi
+    photograph "$(iconv -f CP1252 -t UTF-8 "$handshake/$pose.ready")" "$out/$pose.png"
     touch "$handshake/$pose.done"
   done
   wait "$runner" || status=1
+  [ $status = 0 ] && { photograph_calchost_grid "$(dirname "$program")/calchost.exe" "$out" || status=1; }
   [ $status = 0 ] || cat "$handshake/run.log" >&2
   exit $status
 fi
@@ -61,5 +103,5 @@ handshake=$(mktemp -d)
 trap 'rm -rf "$handshake"' EXIT
 scripts/with-display.sh "$PWD/scripts/screenshots.sh" --inside "$PWD/$tree/bin/win32_tests.exe" "$handshake" "$out"
 status=$?
-[ $status = 0 ] && for pose in $poses; do echo "$out/$pose.png"; done
+[ $status = 0 ] && for pose in $poses $grid_poses; do echo "$out/$pose.png"; done
 exit $status

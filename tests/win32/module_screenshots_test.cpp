@@ -1,8 +1,7 @@
 // Not a test: scripts/screenshots.sh runs it to pose the real module's
 // window for the documentation's pictures: both tabs without and with a
-// colour scheme, the message box that asks for the targets, the chooser of
-// a dropped address book with a search typed, and the order-line grid as
-// `calchost grid` shows an order. For each
+// colour scheme, the message box that asks for the targets, and the chooser
+// of a dropped address book with a search typed. For each
 // pose it leaves "<name>.ready" (holding the caption of the window to
 // photograph) in the folder named by VC_SCREENSHOT_HANDSHAKE and waits for
 // the script's "<name>.done".
@@ -11,11 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/grid/order_line_grid.h"
-#include "core/platform/platform.h"
 #include "core/services/message_box.h"
-#include "core/ui/data_grid_control.h"
-#include "core/ui/form.h"
 #include "core/ui/window_system.h"
 #include "shell/win32/win32_window_system.h"
 #include "tests/win32/drag_files.h"
@@ -177,76 +172,6 @@ TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
     ShowQuestionBox("<B>Verknüpfung ungültig oder nicht vorhanden.</B><BR>"
                     "Soll die Datei mit notepad geöffnet werden?", "", "Frage");
   }
-  EXPECT_TRUE(camera.AllTaken());
-}
-
-// The example order in the grid, set up as `calchost grid` shows it.
-class OrderGridForm : public ui::Form {
- public:
-  explicit OrderGridForm(ui::Component* owner) : Form(owner, "TOrderGridForm", "OrderGrid") {
-    SetCaption("order-lines.txt - calchost grid");
-    SetBounds(20, 20, 1000, 330);
-    Control = new ui::DataGridControl(this, "DataGridOrder");
-    Control->SetParent(this);
-    Control->SetAlign(ui::Align::Client);
-    TDataGrid& grid = Control->Grid;
-    ConfigureOrderLineGrid(grid);
-    grid.UseSecondLine = true;
-    grid.RightEndSecond = 5;
-    grid.ShowBookmarks = true;
-    for (int col = 1; col < grid.ColCount(); ++col)
-      if (grid.ColWidths(col) > 0) grid.SetColWidths(col, int(grid.ColWidths(col) * 2.6));
-    SetActiveControl(Control);
-  }
-  ui::DataGridControl* Control;  // owned by the form
-};
-
-TEST(module_screenshots, DISABLED_poses_the_order_line_grid_for_the_camera) {
-  char folder[MAX_PATH] = {};
-  ASSERT_GT(::GetEnvironmentVariableA("VC_SCREENSHOT_HANDSHAKE", folder, MAX_PATH), 0u);
-  Camera camera(std::string(folder) + "\\");
-  OverridingPlatform german(DefaultPlatform());
-  german.SetDecimalSeparator(',');
-  SetPlatform(&german);
-  std::string order;
-  ASSERT_TRUE(DefaultPlatform().ReadFile(VC_TEST_DATA "/../../examples/order-lines.txt", order));
-
-  test::ModuleResources resources;
-  win::Win32WindowSystem windows(resources.Get());
-  ui::ScopedWindowSystem current(windows);
-  auto form = ui::Form::Create<OrderGridForm>(nullptr);
-  TDataGrid& grid = form->Control->Grid;
-  grid.BeginLoading();
-  grid.LoadFromStream(order);
-  grid.EndLoading(false);
-  grid.Bookmarks().Add(2);
-  grid.MoveCursor(4, 6);
-  {
-    WindowDriver driver([&](WindowDriver& d) {
-      HWND window = d.WaitForWindow("order-lines.txt - calchost grid");
-      if (!window) return;
-      HWND gridWindow = WindowDriver::FindChild(window, "VcardModuleGrid");
-      WindowDriver::Pause(500);
-      camera.Pose("order_grid", "order-lines.txt - calchost grid");
-      // The tax of the second line, picked from its list.
-      WindowDriver::PostKey(gridWindow, VK_UP);
-      WindowDriver::PostKey(gridWindow, VK_UP);
-      WindowDriver::PostKey(gridWindow, VK_UP);
-      WindowDriver::PostKey(gridWindow, VK_UP);
-      for (int i = 0; i < 6; ++i) WindowDriver::PostKey(gridWindow, VK_RIGHT);
-      WindowDriver::PostKey(gridWindow, VK_F2);
-      WindowDriver::Pause(300);
-      HWND list = WindowDriver::FindChild(gridWindow, "ComboBox");
-      ::PostMessageA(list, CB_SHOWDROPDOWN, TRUE, 0);
-      WindowDriver::Pause(500);
-      camera.Pose("order_grid_editing", "order-lines.txt - calchost grid");
-      ::PostMessageA(list, CB_SHOWDROPDOWN, FALSE, 0);
-      ::PostMessageA(window, WM_CLOSE, 0, 0);
-      d.WaitUntilHidden(window);
-    }, 70000);
-    form->ShowModal();
-  }
-  SetPlatform(nullptr);
   EXPECT_TRUE(camera.AllTaken());
 }
 

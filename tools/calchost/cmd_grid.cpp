@@ -22,7 +22,8 @@ namespace {
 
 const char kGridUsage[] =
     "usage: calchost grid FILE [--compressed] [--read-only] [--out OUT]\n"
-    "                          [--decimal-separator C] [--do ACTION]...\n"
+    "                          [--decimal-separator C] [--bookmark ROW]...\n"
+    "                          [--do ACTION]...\n"
     "Shows the order lines of FILE in the order-line grid in a window of its own:\n"
     "an order-line stream as the host writes it into DATA, or a table text whose\n"
     "DATA it takes (unpacked when the table's CANCOMPRESS is \"1\"). Second lines\n"
@@ -30,6 +31,7 @@ const char kGridUsage[] =
     "  --compressed          FILE is a packed stream; OUT is written packed\n"
     "  --read-only           the grid's read-only mode: look, but change nothing\n"
     "  --out OUT             where the order lines go on closing\n"
+    "  --bookmark ROW        marks order line ROW (from 1) as a host's bookmark does\n"
     "  --decimal-separator C the system's decimal separator (default: the user's)\n"
     "  --do ACTION           (native, where no window opens) a scripted user action,\n"
     "                        in order: key:NAME (ENTER, ESC, F2, F8, UP, DOWN, LEFT,\n"
@@ -41,6 +43,7 @@ struct GridOptions {
   std::string file, out;
   bool compressed = false, readOnly = false;
   char separator = 0;
+  std::vector<int> bookmarks;
   std::vector<std::string> actions;
 };
 
@@ -56,6 +59,12 @@ GridOptions ParseGridOptions(const Args& args) {
     else if (a == "--read-only") o.readOnly = true;
     else if (a == "--out") o.out = value(i);
     else if (a == "--do") o.actions.push_back(value(i));
+    else if (a == "--bookmark") {
+      int row = 0;
+      if (!vc::TryParseInt(value(i), row, false) || row < 1)
+        throw std::invalid_argument("--bookmark takes an order line from 1");
+      o.bookmarks.push_back(row);
+    }
     else if (a == "--decimal-separator") {
       const std::string& v = value(i);
       if (v.size() != 1) throw std::invalid_argument("--decimal-separator takes one character");
@@ -101,6 +110,9 @@ int RunGrid(const Args& args) {
     grid.BeginLoading();
     grid.LoadFromStream(stream);
     grid.EndLoading(false);
+    // After the load, which empties the bookmarks.
+    for (int row : o.bookmarks)
+      if (row < grid.RowCount()) grid.Bookmarks().Add(row);
     if (o.readOnly) grid.SetGridReadOnly(true);
     form->ShowModal();
     grid.SaveToStream(saved);
