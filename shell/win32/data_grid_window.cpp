@@ -64,10 +64,10 @@ class DataGridWindow : public ControlWindow {
         return true;
       case WM_VSCROLL:
       case WM_HSCROLL:
-        Run([&] { Scroll(message == WM_VSCROLL, LOWORD(wParam)); });
+        RunUserInput([&] { Scroll(message == WM_VSCROLL, LOWORD(wParam)); });
         return true;
       case WM_MOUSEWHEEL:
-        Run([&] {
+        RunUserInput([&] {
           TDataGrid& grid = control_->Grid;
           grid.SetTopRow(grid.TopRow() - kWheelRows * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
         });
@@ -76,20 +76,20 @@ class DataGridWindow : public ControlWindow {
       case WM_LBUTTONDBLCLK:
         if (!editors_->Contains(::GetFocus()) && ::GetFocus() != Handle()) ::SetFocus(Handle());
         ::SetCapture(Handle());
-        Run([&] { control_->Grid.MouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), {}); });
+        RunUserInput([&] { control_->Grid.MouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), {}); });
         return true;
       case WM_MOUSEMOVE:
         if (::GetCapture() == Handle())
-          Run([&] { control_->Grid.MouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
+          RunUserInput([&] { control_->Grid.MouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
         return true;
       case WM_LBUTTONUP:
         if (::GetCapture() == Handle()) {
-          Run([&] { control_->Grid.MouseUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
+          RunUserInput([&] { control_->Grid.MouseUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
           ::ReleaseCapture();
         }
         return true;
       case WM_CAPTURECHANGED:
-        Run([&] { control_->Grid.CancelDrag(); });
+        RunUserInput([&] { control_->Grid.CancelDrag(); });
         return true;
       case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT && SetSizingCursor()) {
@@ -98,7 +98,7 @@ class DataGridWindow : public ControlWindow {
         }
         break;
       case WM_CHAR:
-        Run([&] { control_->KeyPress(char(wParam)); });
+        RunUserInput([&] { control_->KeyPress(char(wParam)); });
         return true;
       case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -127,9 +127,6 @@ class DataGridWindow : public ControlWindow {
   }
 
  private:
-  // A model call made as an event handler: what it throws is shown.
-  void Run(const std::function<void()>& call) { ui::RunControlHandler(*control_, call); }
-
   void Hook() {
     editors_ = std::make_unique<GridEditorWindows>(System(), *control_, Handle());
     control_->SetRealEditors(true);
@@ -268,7 +265,7 @@ class DataGridWindow : public ControlWindow {
 
   void OnSetFocus(HWND previous) {
     if (editors_->Contains(previous)) return;  // back from its own editor
-    Run([&] {
+    RunUserInput([&] {
       ui::Form* form = control_->ParentForm();
       if (form && form->ActiveControl() != control_)
         form->SetActiveControl(control_);  // the grid hears of it through DoEnter
@@ -281,7 +278,7 @@ class DataGridWindow : public ControlWindow {
   void OnKillFocus(HWND next) {
     if (editors_->Contains(next)) return;  // into its own editor
     editors_->SetFocusLeaving(true);
-    Run([&] { control_->Grid.FocusLeft(); });
+    RunUserInput([&] { control_->Grid.FocusLeft(); });
     editors_->SetFocusLeaving(false);
   }
 
