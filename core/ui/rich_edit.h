@@ -1,0 +1,101 @@
+#pragma once
+// The rich-text panes: a rich-edit control with embedded-object support
+// (TOLECustomRichEdit) and, on top of it, one that reports clicks on the
+// links the control detects in its text (TRichEditWithLinks). The model
+// holds the text, the selection and every decision; on Windows the real
+// rich-edit control detects the links and forwards its notifications here,
+// natively LinkAt finds them in the text.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ui/control.h"
+
+namespace vc::ui {
+
+enum class ScrollStyle { None, Horizontal, Vertical, Both };
+
+class OleCustomRichEdit : public Control {
+ public:
+  OleCustomRichEdit(Component* owner, std::string name, std::string className);
+
+  const std::string& Text() const { return Caption(); }
+  void SetText(const std::string& text);
+  // Clearing closes every embedded object first (on Windows).
+  void Clear() { SetText(std::string()); }
+
+  // The selection in characters; an empty one is a caret.
+  int SelStart() const { return selStart_; }
+  int SelLength() const { return selLength_; }
+  void SetSelection(int start, int length);
+  std::string SelText() const;
+
+  bool ReadOnly = false;
+  bool WantTabs = false;
+  ScrollStyle ScrollBars = ScrollStyle::None;
+  bool Border = true;
+  int MinHeight = 0;
+
+  // Changing either needs a new window: the window system builds one.
+  bool AllowObjects() const { return allowObjects_; }
+  void SetAllowObjects(bool on);
+  bool OLEDragDrop() const { return oleDragDrop_; }
+  void SetOLEDragDrop(bool on);
+  // How often a change of those two asked for a new window.
+  int WindowRecreations() const { return recreations_; }
+
+ private:
+  void Recreate();
+
+  int selStart_ = 0;
+  int selLength_ = 0;
+  bool allowObjects_ = false;
+  bool oleDragDrop_ = true;
+  int recreations_ = 0;
+};
+
+// A link found in a pane's text: [cpMin, cpMax) in characters.
+struct TextLink {
+  int cpMin = 0;
+  int cpMax = 0;
+  bool operator==(const TextLink& o) const { return cpMin == o.cpMin && cpMax == o.cpMax; }
+};
+
+// The links a pane shows in text: every word (a run without blanks, tabs
+// or line ends) that starts with an address prefix the rich-edit control
+// knows ("http:", "https:", "ftp:", "file:", "mailto:", "news:", "www." …),
+// without trailing punctuation that ends a sentence.
+std::vector<TextLink> DetectTextLinks(const std::string& text);
+
+class RichEditWithLinks : public OleCustomRichEdit {
+ public:
+  RichEditWithLinks(Component* owner, std::string name);
+
+  // A detected link was clicked while no text was selected.
+  std::function<void(RichEditWithLinks& sender, int cpMin, int cpMax, const std::string& text)>
+      OnHyperlinkClicked;
+  // After the control handled Page Up, Page Down or End.
+  std::function<void(RichEditWithLinks& sender, int key)> OnBlockKeyDown;
+
+  // The control's link notification for a left-button release on the link
+  // [cpMin, cpMax): raises OnHyperlinkClicked with the range's text when
+  // the selection is empty; false when nothing was raised.
+  bool LinkReleased(int cpMin, int cpMax);
+  // The link under a character, natively; {-1, -1} when none.
+  TextLink LinkAt(int charIndex) const;
+  // A left click released on a character: a link there is reported as the
+  // control reports it.
+  bool ClickAt(int charIndex);
+
+  // Attempts to change protected text are always allowed.
+  static bool AllowProtectedChange() { return true; }
+  // Tab moves the focus on unless Ctrl is held or the pane wants tabs.
+  bool TakesTab(ShiftState shift) const { return WantTabs || shift.ctrl; }
+
+  // Tab is left to the form unless the pane takes it; Page Up, Page Down
+  // and End raise OnBlockKeyDown after the control handled them.
+  bool KeyDown(int key, ShiftState shift) override;
+  bool CanFocus() const override { return Visible() && Enabled(); }
+};
+
+}  // namespace vc::ui
