@@ -37,6 +37,8 @@ class Form : public Control {
   // False refuses the close.
   virtual bool FormCloseQuery() { return true; }
   virtual void FormDestroy() {}
+  // The form's client size changed.
+  virtual void FormResize() {}
   // Key preview: sees keys before the focused control; set key to 0 to
   // swallow it.
   virtual void FormKeyDown(int& key, ShiftState shift);

@@ -1,29 +1,63 @@
 #pragma once
-// The hidden view whose grid DataGridOrder holds the order's lines while the
-// module runs: the base form owns and parents it and never shows it. Only
-// the grid is built here; the view's text panes are not part of the module.
+// The preview view: the order-line grid DataGridOrder between two read-only
+// rich-text panes, RTOP above and RBOTTOM below, each separated from the
+// grid by a splitter. The module's base form owns and parents one, never
+// shows it, and keeps the order's lines in its grid during the exchange;
+// `calchost preview` shows one. The grid is read-only here: rows can be
+// sized and moved, but no key appends, inserts or deletes a row and the
+// editors open read-only. When the view is freed, each visible pane's
+// height goes to the user's settings.
+#include <string>
+
 #include "core/grid/data_grid.h"
+#include "core/ui/data_grid_control.h"
 #include "core/ui/form.h"
+#include "core/ui/rich_edit.h"
+#include "core/ui/splitter.h"
 
 namespace vc {
 
-// The grid as a component of the view, so that it has its place among the
-// view's components (name "DataGridOrder", class "TDataGrid").
-class TDataGridHolder : public ui::Control {
- public:
-  TDataGridHolder(Component* owner, std::string name)
-      : Control(owner, "TDataGrid", std::move(name)) {}
-  TDataGrid Grid;
-};
+// The settings keys of the panes' heights, before SettingsKeySuffix.
+extern const char kTopTextHeightKey[];     // "SmartDataGridInternalPreview.TopText.Height."
+extern const char kBottomTextHeightKey[];  // "SmartDataGridInternalPreview.BottomText.Height."
 
 class TFSmartDataGridView : public ui::Form {
  public:
   explicit TFSmartDataGridView(Component* owner);
-  TDataGrid& DataGridOrder() { return gridHolder_->Grid; }
+
+  // The children, owned by the form as components.
+  ui::RichEditWithLinks* RTOP;
+  ui::SplitterX* SplitterX1;
+  ui::DataGridControl* DataGridOrderControl;
+  ui::SplitterX* SplitterX2;
+  ui::RichEditWithLinks* RBOTTOM;
+  TDataGrid& DataGridOrder() { return DataGridOrderControl->Grid; }
+
+  // Appended to both height keys; nothing in the module sets it.
+  std::string SettingsKeySuffix;
+  // Kept free for a vertical scroll bar when the grid shows none.
+  int VerticalScrollBarWidth = 17;
+  // The room between the form's edge and its children.
+  static constexpr int kBorderWidth = 2;
+
   void FormCreate() override;
+  // Fits the grid's columns to its width after the marker column.
+  void FormResize() override;
+  void FormDestroy() override;
+  // Both panes' links open through the module's link opener.
+  void RTOPHyperlinkClicked(ui::RichEditWithLinks& sender, int cpMin, int cpMax,
+                            const std::string& text);
+
+  // Gives the view a new client size: the children are placed as their
+  // alignment asks (inside the border, the panes and splitters at their
+  // heights, the grid in the rest), the grid learns its client size, and
+  // FormResize runs. A window system that places the children itself
+  // calls FormResize alone.
+  void ResizeTo(int width, int height);
 
  private:
-  TDataGridHolder* gridHolder_;  // owned by the form as a component
+  void PlaceChildren();
+  bool fitting_ = false;
 };
 
 }  // namespace vc

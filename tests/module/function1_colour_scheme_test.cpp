@@ -63,7 +63,7 @@ TEST_F(Function1ColourSchemeTest, debug_output_names_the_components_in_creation_
             "FFunction1.\r\nPanel1\r\nfca_abort\r\nfca\r\nPageControl1\r\nTabSheet1\r\nImage1\r\n"
             "HTMLabel1\r\nTabSheet2\r\nHTMLabel2\r\ndctel\r\nHTMLabel6\r\ndccell\r\nHTMLabel4\r\n"
             "dcfax\r\nHTMLabel5\r\ndcemail\r\nOpenDialog1\r\nWave1\r\n"
-            "FSmartDataGridView\r\nDataGridOrder\r\n");  // the hidden view, owned
+            "FSmartDataGridView\r\nRTOP\r\nSplitterX1\r\nDataGridOrder\r\nSplitterX2\r\nRBOTTOM\r\n");  // the hidden view, owned
 }
 
 }  // namespace

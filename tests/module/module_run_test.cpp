@@ -98,9 +98,13 @@ TEST_F(ModuleRunTest, nothing_to_do_closes_at_once_and_leaves_the_map_as_the_hos
     EXPECT_EQ(MapBytes(), before);
   }
   EXPECT_TRUE(windows_.LogLines("idle-close: ").empty());
-  // The four targets were written back unchanged on every close.
-  EXPECT_NE(host_.Read("UserMode.INI").find("VCard.Plugin.TelNum.Fieldnumber=3"), std::string::npos);
-  EXPECT_NE(host_.Read("UserMode.INI").find("VCard.Plugin.email.Fieldnumber=6"), std::string::npos);
+  // The four targets were written back unchanged on every close, and the
+  // hidden preview left its two pane heights beside them.
+  EXPECT_EQ(host_.Read("UserMode.INI"),
+            "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=3\r\nVCard.Plugin.cell.Fieldnumber=4\r\n"
+            "VCard.Plugin.FaxNum.Fieldnumber=5\r\nVCard.Plugin.email.Fieldnumber=6\r\n"
+            "SmartDataGridInternalPreview.TopText.Height.=37\r\n"
+            "SmartDataGridInternalPreview.BottomText.Height.=50\r\n\r\n");
 }
 
 TEST_F(ModuleRunTest, an_oversize_commit_shows_why_and_leaves_the_map_unchanged) {

@@ -1,0 +1,127 @@
+// The preview view as the module builds it, run by the headless window
+// system: its panes, splitters and read-only grid, the fit of its columns,
+// the links of its panes and the heights it leaves in the user's settings.
+#include "module/forms/smart_data_grid_view.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/virtual_keys.h"
+#include "core/ui/headless_window_system.h"
+#include "tests/support/fake_system_shell.h"
+#include "tests/support/temp_host.h"
+
+namespace vc {
+namespace {
+
+class SmartDataGridViewTest : public ::testing::Test {
+ protected:
+  ui::Owned<TFSmartDataGridView> View() { return ui::Form::Create<TFSmartDataGridView>(nullptr); }
+  std::string Settings() const { return host_.Read("UserMode.INI"); }
+  // The widths of the columns in sight and their grid lines.
+  static int UsedWidth(const TDataGrid& grid) {
+    int used = 0;
+    for (int col = 0; col < grid.ColCount(); ++col)
+      if (grid.ColWidths(col) >= 0) used += grid.ColWidths(col) + grid.GridLineWidth;
+    return used;
+  }
+
+  test::TempHost host_;
+  ui::HeadlessWindowSystem windows_;
+  ui::ScopedWindowSystem scope_{windows_};
+  test::FakeSystemShell shell_;
+};
+
+TEST_F(SmartDataGridViewTest, freeing_the_view_writes_the_heights_of_the_visible_panes) {
+  View().reset();
+  EXPECT_EQ(Settings(),
+            "[MODE]\r\nSmartDataGridInternalPreview.TopText.Height.=37\r\n"
+            "SmartDataGridInternalPreview.BottomText.Height.=50\r\n\r\n");
+
+  host_.Write("UserMode.INI", "");
+  auto hidden = View();
+  hidden->RTOP->SetVisible(false);
+  hidden->SettingsKeySuffix = "Kunde";
+  hidden.reset();
+  EXPECT_EQ(Settings(), "[MODE]\r\nSmartDataGridInternalPreview.BottomText.Height.Kunde=50\r\n\r\n");
+}
+
+TEST_F(SmartDataGridViewTest, dragging_a_splitter_sizes_its_pane_within_the_least_heights) {
+  auto view = View();
+  EXPECT_EQ(view->SplitterX1->Neighbour(), view->RTOP);
+  EXPECT_EQ(view->SplitterX2->Neighbour(), view->RBOTTOM);
+  // The children lie inside the border of 2, top to bottom.
+  EXPECT_EQ(view->RTOP->Bounds(), (ui::Rect{2, 2, 434, 37}));
+  EXPECT_EQ(view->SplitterX1->Bounds(), (ui::Rect{2, 39, 434, 5}));
+  EXPECT_EQ(view->DataGridOrderControl->Bounds(), (ui::Rect{2, 44, 434, 137}));
+  EXPECT_EQ(view->SplitterX2->Bounds(), (ui::Rect{2, 181, 434, 5}));
+  EXPECT_EQ(view->RBOTTOM->Bounds(), (ui::Rect{2, 186, 434, 50}));
+
+  EXPECT_EQ(view->SplitterX1->DragBy(20), 20);
+  EXPECT_EQ(view->RTOP->Height(), 57);
+  EXPECT_EQ(view->DataGridOrderControl->Top(), 64);
+  EXPECT_EQ(view->SplitterX2->DragBy(-15), -15);  // upwards: the bottom pane grows
+  EXPECT_EQ(view->RBOTTOM->Height(), 65);
+  EXPECT_EQ(view->SplitterX1->DragBy(-100), -27);  // the pane keeps 30
+  EXPECT_EQ(view->RTOP->Height(), 30);
+  // Downwards until the grid keeps 30: of the 234 inside the border,
+  // 234 - 5 - 5 - 65 - 30.
+  view->SplitterX1->DragBy(1000);
+  EXPECT_EQ(view->RTOP->Height(), 129);
+  EXPECT_EQ(view->DataGridOrderControl->Height(), 30);
+  view.reset();
+  EXPECT_NE(Settings().find("TopText.Height.=129\r\n"), std::string::npos);
+  EXPECT_NE(Settings().find("BottomText.Height.=65\r\n"), std::string::npos);
+}
+
+TEST_F(SmartDataGridViewTest, the_columns_fill_the_grid_at_every_size) {
+  auto view = View();
+  TDataGrid& grid = view->DataGridOrder();
+  for (int width : {438, 300, 900}) {
+    view->ResizeTo(width, 238);
+    // No vertical scroll bar is shown: its room stays free.
+    EXPECT_EQ(UsedWidth(grid), width - 4 - view->VerticalScrollBarWidth) << width;
+    EXPECT_EQ(grid.ColWidths(0), 10) << width;
+    EXPECT_EQ(grid.ColWidths(1), 29) << width;
+  }
+  view->ResizeTo(60, 238);  // too narrow: the fields keep 15 pixels
+  EXPECT_EQ(grid.ColWidths(2), 15);
+  EXPECT_EQ(grid.ColWidths(15), 15);
+}
+
+TEST_F(SmartDataGridViewTest, the_grid_is_read_only_but_sizes_and_moves) {
+  auto view = View();
+  TDataGrid& grid = view->DataGridOrder();
+  EXPECT_TRUE(grid.GridReadOnly());
+  for (TGridOption option : {TGridOption::goRowSizing, TGridOption::goColSizing,
+                             TGridOption::goRowMoving, TGridOption::goColMoving,
+                             TGridOption::goEditing})
+    EXPECT_TRUE(grid.Options.Contains(option));
+  grid.SetCells(2, 1, "7");
+  ui::DataGridControl& control = *view->DataGridOrderControl;
+  control.KeyDown(vk::Down, {});
+  control.KeyDown(vk::Insert, {false, true, false});
+  control.KeyDown(vk::Delete, {false, true, false});
+  EXPECT_EQ(grid.RowCount(), 2);
+  EXPECT_EQ(grid.Cells(2, 1), "7");
+  control.KeyDown(vk::F2, {});
+  ASSERT_NE(grid.ActiveEditor(), nullptr);
+  EXPECT_TRUE(grid.ActiveEditor()->ReadOnly);
+}
+
+TEST_F(SmartDataGridViewTest, a_link_in_either_pane_opens_unless_text_is_selected) {
+  auto view = View();
+  view->RTOP->SetText("Preise: http://example.com/preise.");
+  view->RBOTTOM->SetText("Fragen an mailto:info@example.com");
+  EXPECT_EQ(view->RTOP->LinkAt(10), (ui::TextLink{8, 33}));
+  EXPECT_TRUE(view->RTOP->ClickAt(10));
+  EXPECT_TRUE(view->RBOTTOM->ClickAt(20));
+  EXPECT_FALSE(view->RTOP->ClickAt(2));  // no link there
+  view->RTOP->SetSelection(0, 6);
+  EXPECT_FALSE(view->RTOP->ClickAt(10));
+  EXPECT_EQ(shell_.LogLines("shell: "),
+            (std::vector<std::string>{"open \"http://example.com/preise\"",
+                                      "open \"mailto:info@example.com\""}));
+}
+
+}  // namespace
+}  // namespace vc
