@@ -9,6 +9,7 @@
 #include "core/platform/platform.h"
 #include "core/ui/headless_window_system.h"
 #include "tools/calchost/commands.h"
+#include "tools/calchost/dry_run_shell.h"
 
 #ifdef _WIN32
 #include "shell/win32/win32_window_system.h"
@@ -47,32 +48,6 @@ int Usage(const char* problem) {
 }
 
 void Print(const std::string& line) { std::printf("%s\n", line.c_str()); }
-
-// What OpenLink would do, printed instead of done: the system is asked only
-// what it knows (associations, its folder); the shell opens nothing, no
-// program starts, and nobody holds the right Ctrl key.
-class DryRunShell : public vc::SystemShell {
- public:
-  explicit DryRunShell(vc::SystemShell& system) : system_(system) {}
-  std::intptr_t FindExecutable(const std::string& file, std::string& buffer) override {
-    return system_.FindExecutable(file, buffer);
-  }
-  std::intptr_t ShellExecute(const std::string& verb, const std::string& file) override {
-    Print("shell: " + verb + " " + file);
-    return kShellSuccess;
-  }
-  bool StartProcess(const std::string& commandLine, vc::WindowShow show, bool) override {
-    Print((show == vc::WindowShow::Minimised ? "start minimised: " : "start: ") + commandLine);
-    return true;
-  }
-  bool RightCtrlDown() override { return false; }
-  std::string SystemFolder() override { return system_.SystemFolder(); }
-
- private:
-  // What the shell answers when it opened something.
-  static constexpr std::intptr_t kShellSuccess = 42;
-  vc::SystemShell& system_;  // not owned
-};
 
 void FollowPrinting(const vc::TInternalRootClass& roots, const std::string& text) {
   vc::ui::HeadlessWindowSystem windows;

@@ -15,6 +15,7 @@ int RunCard(const Args& args);
 int RunOrderLines(const Args& args);
 int RunGrid(const Args& args);
 int RunLink(const Args& args);
+int RunPreview(const Args& args);
 
 // Prints every row of a table text readably (what `decode` prints).
 void PrintDecodedTable(const std::string& tableText);

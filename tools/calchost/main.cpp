@@ -17,6 +17,7 @@ const char kUsage[] =
     "  orderlines IN OUT [opts]    load an order-line stream into the grid and save it again\n"
     "  grid FILE [opts]            show order lines in the grid in a window, save them on closing\n"
     "  link TEXT [opts]            follow a link as the module does and print what it opens\n"
+    "  preview FILE [opts]         show order lines in the module's preview view, read-only\n"
     "Run 'calchost COMMAND --help' for the options of a command.\n";
 
 }  // namespace
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     if (command == "orderlines") return calchost::RunOrderLines(args);
     if (command == "grid") return calchost::RunGrid(args);
     if (command == "link") return calchost::RunLink(args);
+    if (command == "preview") return calchost::RunPreview(args);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "calchost %s: %s\n", command.c_str(), e.what());
     return 1;

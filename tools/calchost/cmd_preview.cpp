@@ -1,0 +1,160 @@
+// calchost preview: the module's preview view with the order lines of a
+// stream (or of a table's DATA) in its read-only grid and texts in its two
+// panes, whose links open as the module opens them. On Windows it is a
+// window of its own; natively the view runs headless: it prints the links
+// of its panes, clicks where it is told (printing what the link would
+// open) and plays scripted actions.
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/base/strings.h"
+#include "core/links/system_shell.h"
+#include "core/platform/platform.h"
+#include "module/forms/smart_data_grid_view.h"
+#include "tools/calchost/commands.h"
+#include "tools/calchost/dry_run_shell.h"
+#include "tools/calchost/grid_windows.h"
+#include "tools/calchost/host_table.h"
+#include "tools/calchost/separator_scope.h"
+
+namespace calchost {
+
+namespace {
+
+const char kPreviewUsage[] =
+    "usage: calchost preview FILE [--top TEXT] [--bottom TEXT] [--compressed]\n"
+    "                             [--decimal-separator C] [--click PANE:N]...\n"
+    "                             [--do ACTION]...\n"
+    "Shows the module's preview view: the order lines of FILE (an order-line stream\n"
+    "as the host writes it into DATA, or a table text whose DATA it takes) in its\n"
+    "read-only grid between two text panes. Links in the panes' texts open as the\n"
+    "module opens them. Nothing is written back.\n"
+    "  --top TEXT            the text of the upper pane\n"
+    "  --bottom TEXT         the text of the lower pane\n"
+    "  --compressed          FILE is a packed stream\n"
+    "  --decimal-separator C the system's decimal separator (default: the user's)\n"
+    "  --click PANE:N        (native) a click on character N (from 0) of the pane\n"
+    "                        top or bottom; what a link there opens is printed\n"
+    "  --do ACTION           (native) a scripted user action, as for calchost grid\n"
+    "Natively the view runs without a window: it prints each pane's links as\n"
+    "  top link: FROM-TO TEXT\n"
+    "and opens nothing.\n";
+
+struct Click {
+  bool top = true;
+  int at = 0;
+};
+
+struct PreviewOptions {
+  std::string file, top, bottom;
+  bool compressed = false;
+  char separator = 0;
+  std::vector<Click> clicks;
+  std::vector<std::string> actions;
+};
+
+Click ParseClick(const std::string& text) {
+  Click click;
+  const std::size_t colon = text.find(':');
+  const std::string pane = text.substr(0, colon);
+  if (colon == std::string::npos || (pane != "top" && pane != "bottom") ||
+      !vc::TryParseInt(text.substr(colon + 1), click.at, false) || click.at < 0)
+    throw std::invalid_argument("--click takes top:N or bottom:N");
+  click.top = pane == "top";
+  return click;
+}
+
+PreviewOptions ParsePreviewOptions(const Args& args) {
+  PreviewOptions o;
+  auto value = [&](std::size_t& i) -> const std::string& {
+    if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
+    return args[++i];
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--compressed") o.compressed = true;
+    else if (a == "--top") o.top = value(i);
+    else if (a == "--bottom") o.bottom = value(i);
+    else if (a == "--do") o.actions.push_back(value(i));
+    else if (a == "--click") o.clicks.push_back(ParseClick(value(i)));
+    else if (a == "--decimal-separator") {
+      const std::string& v = value(i);
+      if (v.size() != 1) throw std::invalid_argument("--decimal-separator takes one character");
+      o.separator = v[0];
+    } else if (a.size() > 1 && a[0] == '-') {
+      throw std::invalid_argument("unknown option " + a);
+    } else if (o.file.empty()) {
+      o.file = a;
+    } else {
+      throw std::invalid_argument("one FILE only");
+    }
+  }
+  if (o.file.empty()) throw std::invalid_argument("no FILE");
+  return o;
+}
+
+#ifndef _WIN32
+void PrintLinks(const char* pane, const vc::ui::RichEditWithLinks& edit) {
+  for (const vc::ui::TextLink& link : vc::ui::DetectTextLinks(edit.Text()))
+    std::printf("%s link: %d-%d %s\n", pane, link.cpMin, link.cpMax,
+                edit.Text().substr(std::size_t(link.cpMin), std::size_t(link.cpMax - link.cpMin)).c_str());
+}
+#endif
+
+}  // namespace
+
+int RunPreview(const Args& args) {
+  for (const auto& a : args)
+    if (a == "--help" || a == "-h") {
+      std::fputs(kPreviewUsage, stdout);
+      return 0;
+    }
+  PreviewOptions o;
+  try {
+    o = ParsePreviewOptions(args);
+#ifdef _WIN32
+    if (!o.clicks.empty()) throw std::invalid_argument("--click works in the native calchost only");
+#endif
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "calchost preview: %s\n%s", e.what(), kPreviewUsage);
+    return 2;
+  }
+  SeparatorScope separator(o.separator);
+  std::string bytes;
+  if (!vc::CurrentPlatform().ReadFile(o.file, bytes))
+    throw std::runtime_error("cannot read " + o.file);
+  const std::string stream = OrderLinesOfFile(bytes, o.compressed);
+
+  WithGridWindows(o.actions, [&] {
+    auto view = vc::ui::Form::Create<vc::TFSmartDataGridView>(nullptr);
+    // A window of its own that the user can size: the columns follow.
+    view->SetCaption(vc::ExtractFileName(o.file) + " - calchost preview");
+    view->SetBorderStyle(vc::ui::BorderStyle::Sizeable);
+    view->SetPosition(vc::ui::Position::ScreenCenter);
+    vc::TDataGrid& grid = view->DataGridOrder();
+    grid.BeginLoading();
+    grid.LoadFromStream(stream);
+    grid.EndLoading(false);
+    view->RTOP->SetText(o.top);
+    view->RBOTTOM->SetText(o.bottom);
+    view->ResizeTo(720, 420);
+    view->SetActiveControl(view->DataGridOrderControl);
+#ifndef _WIN32
+    PrintLinks("top", *view->RTOP);
+    PrintLinks("bottom", *view->RBOTTOM);
+    DryRunShell shell(vc::CurrentSystemShell());
+    vc::ScopedSystemShell shellScope(shell);
+    for (const Click& click : o.clicks) {
+      vc::ui::RichEditWithLinks& pane = click.top ? *view->RTOP : *view->RBOTTOM;
+      if (!pane.ClickAt(click.at)) std::printf("no link at %s:%d\n", click.top ? "top" : "bottom", click.at);
+    }
+    std::fflush(stdout);
+#endif
+    view->ShowModal();
+  });
+  return 0;
+}
+
+}  // namespace calchost
