@@ -129,9 +129,10 @@ int RunPreview(const Args& args) {
 
   WithGridWindows(o.actions, [&] {
     auto view = vc::ui::Form::Create<vc::TFSmartDataGridView>(nullptr);
-    // A window of its own that the user can size: the columns follow.
+    // A window of its own, with a caption to find it by; its size is fixed,
+    // as the framework's windows do not follow a frame the user drags.
     view->SetCaption(vc::ExtractFileName(o.file) + " - calchost preview");
-    view->SetBorderStyle(vc::ui::BorderStyle::Sizeable);
+    view->SetBorderStyle(vc::ui::BorderStyle::Single);
     view->SetPosition(vc::ui::Position::ScreenCenter);
     vc::TDataGrid& grid = view->DataGridOrder();
     grid.BeginLoading();
