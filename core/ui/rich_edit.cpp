@@ -96,15 +96,19 @@ std::vector<TextLink> DetectTextLinks(const std::string& text) {
 RichEditWithLinks::RichEditWithLinks(Component* owner, std::string name)
     : OleCustomRichEdit(owner, std::move(name), "TRichEditWithLinks") {}
 
+bool RichEditWithLinks::LinkReleased(int cpMin, int cpMax, const std::string& linkText,
+                                     const std::string& selectedText) {
+  if (!OnHyperlinkClicked || !selectedText.empty()) return false;
+  RunControlHandler(*this, [&] { OnHyperlinkClicked(*this, cpMin, cpMax, linkText); });
+  return true;
+}
+
 bool RichEditWithLinks::LinkReleased(int cpMin, int cpMax) {
-  if (!OnHyperlinkClicked) return false;
   const int size = int(Text().size());
   cpMin = std::clamp(cpMin, 0, size);
   cpMax = std::clamp(cpMax, cpMin, size);
-  const std::string link = Text().substr(std::size_t(cpMin), std::size_t(cpMax - cpMin));
-  if (!SelText().empty()) return false;
-  RunControlHandler(*this, [&] { OnHyperlinkClicked(*this, cpMin, cpMax, link); });
-  return true;
+  return LinkReleased(cpMin, cpMax, Text().substr(std::size_t(cpMin), std::size_t(cpMax - cpMin)),
+                      SelText());
 }
 
 TextLink RichEditWithLinks::LinkAt(int charIndex) const {

@@ -78,8 +78,12 @@ class RichEditWithLinks : public OleCustomRichEdit {
   std::function<void(RichEditWithLinks& sender, int key)> OnBlockKeyDown;
 
   // The control's link notification for a left-button release on the link
-  // [cpMin, cpMax): raises OnHyperlinkClicked with the range's text when
-  // the selection is empty; false when nothing was raised.
+  // [cpMin, cpMax), with the range's text and the selected text as the
+  // control holds them: raises OnHyperlinkClicked when nothing is selected;
+  // false when nothing was raised.
+  bool LinkReleased(int cpMin, int cpMax, const std::string& linkText,
+                    const std::string& selectedText);
+  // The same with the text and the selection of the model.
   bool LinkReleased(int cpMin, int cpMax);
   // The link under a character, natively; {-1, -1} when none.
   TextLink LinkAt(int charIndex) const;

@@ -15,6 +15,8 @@ class PageControl;
 class Panel;
 class TabSheet;
 class DataGridControl;
+class RichEditWithLinks;
+class Splitter;
 }  // namespace vc::ui
 
 namespace vc::win {
@@ -33,6 +35,9 @@ std::unique_ptr<ControlWindow> MakeTabSheetWindow(Win32WindowSystem& system, ui:
 std::unique_ptr<ControlWindow> MakeImageWindow(Win32WindowSystem& system, ui::Image& image);
 std::unique_ptr<ControlWindow> MakeDataGridWindow(Win32WindowSystem& system,
                                                   ui::DataGridControl& grid);
+std::unique_ptr<ControlWindow> MakeRichEditWindow(Win32WindowSystem& system,
+                                                  ui::RichEditWithLinks& edit);
+std::unique_ptr<ControlWindow> MakeSplitterWindow(Win32WindowSystem& system, ui::Splitter& splitter);
 // Any other control: a plain container that paints its colour.
 std::unique_ptr<ControlWindow> MakePlainWindow(Win32WindowSystem& system, ui::Control& control);
 

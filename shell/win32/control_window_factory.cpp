@@ -9,6 +9,8 @@
 #include "core/ui/list_box.h"
 #include "core/ui/page_control.h"
 #include "core/ui/panel.h"
+#include "core/ui/rich_edit.h"
+#include "core/ui/splitter.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/form_window.h"
 
@@ -44,6 +46,8 @@ std::unique_ptr<ControlWindow> MakeControlWindow(Win32WindowSystem& system, ui::
   if (auto* edit = dynamic_cast<ui::EditBox*>(&control)) return MakeEditBoxWindow(system, *edit);
   if (auto* image = dynamic_cast<ui::Image*>(&control)) return MakeImageWindow(system, *image);
   if (auto* grid = dynamic_cast<ui::DataGridControl*>(&control)) return MakeDataGridWindow(system, *grid);
+  if (auto* edit = dynamic_cast<ui::RichEditWithLinks*>(&control)) return MakeRichEditWindow(system, *edit);
+  if (auto* splitter = dynamic_cast<ui::Splitter*>(&control)) return MakeSplitterWindow(system, *splitter);
   return MakePlainWindow(system, control);
 }
 

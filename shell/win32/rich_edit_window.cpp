@@ -1,0 +1,96 @@
+// The rich-text panes: the system's rich-edit control (Riched20.dll, held
+// loaded while the window lives), read-only as the model says, with its
+// address detection on and link notifications added to its event mask. A
+// left-button release on a link goes to the model with the link's text and
+// the selection as the control holds them (its positions count a line end
+// as one character, the model's text as two).
+#include <richedit.h>
+
+#include <string>
+
+#include "core/ui/rich_edit.h"
+#include "shell/win32/control_kinds.h"
+#include "shell/win32/gdi_helpers.h"
+#include "shell/win32/unique_any.h"
+#include "shell/win32/win32_window_system.h"
+
+namespace vc::win {
+
+namespace {
+
+std::string TextRange(HWND window, LONG from, LONG to) {
+  if (to <= from) return std::string();
+  std::string text(std::size_t(to - from) + 1, '\0');
+  TEXTRANGEA range{};
+  range.chrg.cpMin = from;
+  range.chrg.cpMax = to;
+  range.lpstrText = &text[0];
+  text.resize(std::size_t(::SendMessageA(window, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range))));
+  return text;
+}
+
+std::string WindowTextOf(HWND window) {
+  std::string text(std::size_t(::GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(std::size_t(::GetWindowTextA(window, &text[0], int(text.size()))));
+  return text;
+}
+
+class RichEditWindow : public ControlWindow {
+ public:
+  RichEditWindow(Win32WindowSystem& system, ui::RichEditWithLinks& edit)
+      : ControlWindow(system, edit), edit_(&edit), library_(::LoadLibraryA("riched20.dll")) {}
+  // The control goes before its library can.
+  ~RichEditWindow() override {
+    if (Handle() && ::IsWindow(Handle())) ::DestroyWindow(Handle());
+  }
+
+  bool OnNotify(const NMHDR& header, LRESULT& result) override {
+    if (header.code != EN_LINK) return false;
+    const auto& link = reinterpret_cast<const ENLINK&>(header);
+    if (link.msg != WM_LBUTTONUP || !edit_->OnHyperlinkClicked) return false;
+    const std::string text = TextRange(Handle(), link.chrg.cpMin, link.chrg.cpMax);
+    CHARRANGE selection{};
+    ::SendMessageA(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    const std::string selected = TextRange(Handle(), selection.cpMin, selection.cpMax);
+    RunUserInput([&] { edit_->LinkReleased(link.chrg.cpMin, link.chrg.cpMax, text, selected); });
+    result = 0;
+    return true;
+  }
+
+ protected:
+  const char* WindowClass() const override { return RICHEDIT_CLASSA; }
+  DWORD Style() const override {
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL;
+    if (edit_->ReadOnly) style |= ES_READONLY;
+    if (edit_->TabStop()) style |= WS_TABSTOP;
+    if (edit_->ScrollBars == ui::ScrollStyle::Vertical || edit_->ScrollBars == ui::ScrollStyle::Both)
+      style |= WS_VSCROLL;
+    if (edit_->ScrollBars == ui::ScrollStyle::Horizontal || edit_->ScrollBars == ui::ScrollStyle::Both)
+      style |= WS_HSCROLL | ES_AUTOHSCROLL;
+    return style;
+  }
+  DWORD ExStyle() const override { return edit_->Border ? WS_EX_CLIENTEDGE : 0; }
+  bool ShowsCaption() const override { return false; }
+
+  void SyncContent() override {
+    ::SendMessageA(Handle(), EM_AUTOURLDETECT, TRUE, 0);
+    const LRESULT mask = ::SendMessageA(Handle(), EM_GETEVENTMASK, 0, 0);
+    ::SendMessageA(Handle(), EM_SETEVENTMASK, 0, mask | ENM_LINK);
+    ::SendMessageA(Handle(), EM_SETREADONLY, edit_->ReadOnly, 0);
+    ::SendMessageA(Handle(), EM_SETBKGNDCOLOR, 0, ToColorRef(edit_->GetColor()));
+    if (WindowTextOf(Handle()) != edit_->Text()) ::SetWindowTextA(Handle(), edit_->Text().c_str());
+  }
+
+ private:
+  ui::RichEditWithLinks* edit_;  // not owned
+  unique_hmodule library_;       // keeps the control's class registered
+};
+
+}  // namespace
+
+std::unique_ptr<ControlWindow> MakeRichEditWindow(Win32WindowSystem& system,
+                                                  ui::RichEditWithLinks& edit) {
+  return std::make_unique<RichEditWindow>(system, edit);
+}
+
+}  // namespace vc::win

@@ -1,0 +1,107 @@
+// The preview view as real windows under Wine: a real rich-edit pane finds
+// a link and reports a click on it only while nothing is selected, a
+// splitter dragged with the mouse sizes its pane and the height written
+// when the view is freed, and the splitters draw their grip.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/forms/smart_data_grid_view.h"
+#include "shell/win32/gdi_helpers.h"
+#include "shell/win32/win32_window_system.h"
+#include "tests/support/temp_host.h"
+#include "tests/win32/module_files.h"
+#include "tests/win32/window_driver.h"
+
+namespace vc {
+namespace {
+
+using test::WindowDriver;
+
+RECT RectInParent(HWND child) {
+  RECT r{};
+  ::GetWindowRect(child, &r);
+  ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+class PreviewWindowTest : public ::testing::Test {
+ protected:
+  test::TempHost host_;
+  test::ModuleResources resources_;
+  win::Win32WindowSystem windows_{resources_.Get()};
+  ui::ScopedWindowSystem current_{windows_};
+  ui::Owned<TFSmartDataGridView> view_ = ui::Form::Create<TFSmartDataGridView>(nullptr);
+};
+
+TEST_F(PreviewWindowTest, a_real_pane_reports_a_link_click_only_without_a_selection) {
+  view_->SetCaption("Prüfung Vorschau");
+  view_->SetBorderStyle(ui::BorderStyle::Single);
+  view_->RTOP->SetText("Siehe http://example.com/a heute");
+  std::vector<std::string> clicks;
+  view_->RTOP->OnHyperlinkClicked = [&](ui::RichEditWithLinks&, int, int, const std::string& text) {
+    clicks.push_back(text);
+  };
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND window = d.WaitForWindow("Prüfung Vorschau");
+      if (!window) return;
+      HWND pane = windows_.HandleOf(*view_->RTOP);
+      WindowDriver::Pause(200);
+      // The middle of the link's tenth character.
+      const LRESULT at = ::SendMessageA(pane, EM_POSFROMCHAR, 15, 0);
+      const LPARAM point = MAKELPARAM(LOWORD(at) + 2, HIWORD(at) + 4);
+      ::PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, point);
+      ::PostMessageA(pane, WM_LBUTTONUP, 0, point);
+      WindowDriver::Pause(200);
+      // A selection that ends over the link: no click.
+      ::PostMessageA(pane, EM_SETSEL, 0, 5);
+      ::PostMessageA(pane, WM_LBUTTONUP, 0, point);
+      WindowDriver::Pause(200);
+      ::PostMessageA(window, WM_CLOSE, 0, 0);
+      d.WaitUntilHidden(window);
+    });
+    view_->ShowModal();
+    EXPECT_FALSE(driver.NetFired());
+  }
+  EXPECT_EQ(clicks, std::vector<std::string>{"http://example.com/a"});
+}
+
+TEST_F(PreviewWindowTest, a_dragged_splitter_sizes_the_pane_whose_height_is_written) {
+  HWND top = windows_.HandleOf(*view_->RTOP);
+  HWND splitter = windows_.HandleOf(*view_->SplitterX1);
+  HWND bottom = windows_.HandleOf(*view_->RBOTTOM);
+  ASSERT_TRUE(top && splitter && bottom);
+  char className[32] = {};
+  ::GetClassNameA(top, className, sizeof className);
+  EXPECT_STREQ(className, "RichEdit20A");
+  // Top to bottom: the pane, the splitter, the grid, the splitter, the pane.
+  EXPECT_EQ(RectInParent(top).bottom - RectInParent(top).top, 37);
+  EXPECT_EQ(RectInParent(splitter).top, RectInParent(top).bottom);
+  EXPECT_EQ(RectInParent(splitter).bottom - RectInParent(splitter).top, 5);
+  EXPECT_EQ(RectInParent(bottom).bottom - RectInParent(bottom).top, 50);
+  EXPECT_GT(RectInParent(bottom).top, RectInParent(splitter).bottom);
+
+  // The splitter's colour, its light line and its grip in the middle.
+  RECT client{};
+  ::GetClientRect(splitter, &client);
+  win::MemoryCanvas canvas(client.right, client.bottom);
+  ::SendMessageA(splitter, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+  EXPECT_EQ(canvas.Pixel(2, 0), 0xF8F8F8u);
+  EXPECT_EQ(canvas.Pixel(2, 3), 0xFEF5BCu);
+  EXPECT_EQ(canvas.Pixel(client.right / 2, 3), 0x808080u);
+
+  ::SendMessageA(splitter, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 2));
+  ::SendMessageA(splitter, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100, 22));
+  ::SendMessageA(splitter, WM_LBUTTONUP, 0, MAKELPARAM(100, 22));
+  EXPECT_EQ(view_->RTOP->Height(), 57);
+  EXPECT_EQ(RectInParent(top).bottom - RectInParent(top).top, 57);
+  EXPECT_EQ(RectInParent(splitter).top, RectInParent(top).bottom);
+  view_.reset();
+  EXPECT_NE(host_.Read("UserMode.INI").find("SmartDataGridInternalPreview.TopText.Height.=57\r\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace vc
