@@ -10,14 +10,15 @@
 # unfolded (message_box_help.png) and a question (question_box.png). Then
 # `calchost grid` itself shows the example order (order_grid.png) and, after
 # keys typed into it as a user types them, a pick list open
-# (order_grid_editing.png). Every wait has a time limit, so the script
-# cannot hang.
+# (order_grid_editing.png), and `calchost preview` shows it in the preview
+# view between two panes with links (order_preview.png). Every wait has a
+# time limit, so the script cannot hang.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # The poses, in the order the test program shows them.
 poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser message_box_help question_box"
-grid_poses="order_grid order_grid_editing"
+grid_poses="order_grid order_grid_editing order_preview"
 
 # The window of this caption, photographed with the screen around it, so
 # that a list dropped from it (a window of its own) is in the picture too.
@@ -67,6 +68,35 @@ photograph_calchost_grid() {
   return 0
 }
 
+# `calchost preview` with the example order and a link in each pane; $1
+# calchost, $2 output folder.
+photograph_calchost_preview() {
+  local calchost=$1 out=$2 caption="order-lines.txt - calchost preview" runner window=""
+  timeout 60 scripts/wine-run.sh "$calchost" preview examples/order-lines.txt --decimal-separator , \
+    --top "Angebot 4711 vom 12.03. - Preisliste: http://www.example.com/preise/2024.pdf" \
+    --bottom "Lieferbedingungen siehe www.example.com/agb - Fragen an mailto:vertrieb@example.com" \
+    >/dev/null 2>&1 &
+  runner=$!
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
+    [ -n "$window" ] && break
+    kill -0 "$runner" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    echo "screenshots: calchost preview showed no window" >&2
+    kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null
+    return 1
+  fi
+  sleep 1.5
+  photograph "$caption" "$out/order_preview.png"
+  xdotool key --window "$window" alt+F4 2>/dev/null
+  for _ in $(seq 1 50); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
+  kill "$runner" 2>/dev/null
+  wait "$runner" 2>/dev/null
+  return 0
+}
+
 if [ "${1:-}" = --inside ]; then
   # Inside the virtual display: $2 test program, $3 handshake folder, $4 output folder.
   program=$2 handshake=$3 out=$4
@@ -90,6 +120,7 @@ if [ "${1:-}" = --inside ]; then
   done
   wait "$runner" || status=1
   [ $status = 0 ] && { photograph_calchost_grid "$(dirname "$program")/calchost.exe" "$out" || status=1; }
+  [ $status = 0 ] && { photograph_calchost_preview "$(dirname "$program")/calchost.exe" "$out" || status=1; }
   [ $status = 0 ] || cat "$handshake/run.log" >&2
   exit $status
 fi

@@ -95,6 +95,19 @@ PreviewOptions ParsePreviewOptions(const Args& args) {
   return o;
 }
 
+// The view in a window of its own, with a caption to find it by, made so
+// before its window is built. Its size is fixed, as the framework's
+// windows do not follow a frame the user drags.
+class PreviewViewer : public vc::TFSmartDataGridView {
+ public:
+  PreviewViewer(vc::ui::Component* owner, const std::string& caption) : TFSmartDataGridView(owner) {
+    SetCaption(caption);
+    SetBorderStyle(vc::ui::BorderStyle::Single);
+    SetPosition(vc::ui::Position::ScreenCenter);
+    ResizeTo(720, 420);
+  }
+};
+
 #ifndef _WIN32
 void PrintLinks(const char* pane, const vc::ui::RichEditWithLinks& edit) {
   for (const vc::ui::TextLink& link : vc::ui::DetectTextLinks(edit.Text()))
@@ -128,19 +141,15 @@ int RunPreview(const Args& args) {
   const std::string stream = OrderLinesOfFile(bytes, o.compressed);
 
   WithGridWindows(o.actions, [&] {
-    auto view = vc::ui::Form::Create<vc::TFSmartDataGridView>(nullptr);
-    // A window of its own, with a caption to find it by; its size is fixed,
-    // as the framework's windows do not follow a frame the user drags.
-    view->SetCaption(vc::ExtractFileName(o.file) + " - calchost preview");
-    view->SetBorderStyle(vc::ui::BorderStyle::Single);
-    view->SetPosition(vc::ui::Position::ScreenCenter);
+    auto view = vc::ui::Form::Create<PreviewViewer>(nullptr, vc::ExtractFileName(o.file) +
+                                                                  " - calchost preview");
     vc::TDataGrid& grid = view->DataGridOrder();
     grid.BeginLoading();
     grid.LoadFromStream(stream);
     grid.EndLoading(false);
     view->RTOP->SetText(o.top);
     view->RBOTTOM->SetText(o.bottom);
-    view->ResizeTo(720, 420);
+    view->FormResize();  // the columns fit the lines loaded
     view->SetActiveControl(view->DataGridOrderControl);
 #ifndef _WIN32
     PrintLinks("top", *view->RTOP);
