@@ -123,13 +123,18 @@ bool RichEditWithLinks::ClickAt(int charIndex) {
   return LinkReleased(link.cpMin, link.cpMax);
 }
 
-bool RichEditWithLinks::KeyDown(int key, ShiftState shift) {
-  if (key == vk::Tab) return TakesTab(shift);
-  if (key == vk::Prior || key == vk::Next || key == vk::End) {
-    if (OnBlockKeyDown) RunControlHandler(*this, [&] { OnBlockKeyDown(*this, key); });
-    return true;
-  }
-  return false;
+bool RichEditWithLinks::IsBlockKey(int key) {
+  return key == vk::Prior || key == vk::Next || key == vk::End;
+}
+
+void RichEditWithLinks::BlockKeyHandled(int key) {
+  if (OnBlockKeyDown) RunControlHandler(*this, [&] { OnBlockKeyDown(*this, key); });
+}
+
+bool RichEditWithLinks::KeyDown(int key, ShiftState /*shift*/) {
+  if (!IsBlockKey(key) || realControl_) return false;
+  BlockKeyHandled(key);
+  return true;
 }
 
 }  // namespace vc::ui

@@ -96,10 +96,19 @@ class RichEditWithLinks : public OleCustomRichEdit {
   // Tab moves the focus on unless Ctrl is held or the pane wants tabs.
   bool TakesTab(ShiftState shift) const { return WantTabs || shift.ctrl; }
 
-  // Tab is left to the form unless the pane takes it; Page Up, Page Down
-  // and End raise OnBlockKeyDown after the control handled them.
+  // Tab goes on (the form moves the focus unless the pane takes it). Page
+  // Up, Page Down and End raise OnBlockKeyDown after the control handled
+  // them: natively at once, the key then used up; with a real control the
+  // keys go on to it and its window calls BlockKeyHandled afterwards.
   bool KeyDown(int key, ShiftState shift) override;
+  static bool IsBlockKey(int key);
+  void BlockKeyHandled(int key);
+  bool RealControl() const { return realControl_; }
+  void SetRealControl(bool on) { realControl_ = on; }
   bool CanFocus() const override { return Visible() && Enabled(); }
+
+ private:
+  bool realControl_ = false;
 };
 
 }  // namespace vc::ui

@@ -3,7 +3,11 @@
 // address detection on and link notifications added to its event mask. A
 // left-button release on a link goes to the model with the link's text and
 // the selection as the control holds them (its positions count a line end
-// as one character, the model's text as two).
+// as one character, the model's text as two). Page Up, Page Down and End
+// reach the control, and the model hears of them once it handled them.
+#include "shell/win32/win32_api.h"
+
+#include <commctrl.h>
 #include <richedit.h>
 
 #include <string>
@@ -41,7 +45,9 @@ class RichEditWindow : public ControlWindow {
       : ControlWindow(system, edit), edit_(&edit), library_(::LoadLibraryA("riched20.dll")) {}
   // The control goes before its library can.
   ~RichEditWindow() override {
-    if (Handle() && ::IsWindow(Handle())) ::DestroyWindow(Handle());
+    if (!Handle() || !::IsWindow(Handle())) return;
+    if (subclassed_) ::RemoveWindowSubclass(Handle(), &AfterControl, 0);
+    ::DestroyWindow(Handle());
   }
 
   bool OnNotify(const NMHDR& header, LRESULT& result) override {
@@ -73,6 +79,10 @@ class RichEditWindow : public ControlWindow {
   bool ShowsCaption() const override { return false; }
 
   void SyncContent() override {
+    if (!subclassed_) {
+      subclassed_ = ::SetWindowSubclass(Handle(), &AfterControl, 0, reinterpret_cast<DWORD_PTR>(this));
+      edit_->SetRealControl(true);
+    }
     ::SendMessageA(Handle(), EM_AUTOURLDETECT, TRUE, 0);
     const LRESULT mask = ::SendMessageA(Handle(), EM_GETEVENTMASK, 0, 0);
     ::SendMessageA(Handle(), EM_SETEVENTMASK, 0, mask | ENM_LINK);
@@ -82,7 +92,19 @@ class RichEditWindow : public ControlWindow {
   }
 
  private:
+  // Runs the control's own handling, then tells the model of a block key.
+  static LRESULT CALLBACK AfterControl(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR data) {
+    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_KEYDOWN && ui::RichEditWithLinks::IsBlockKey(int(wParam))) {
+      auto* self = reinterpret_cast<RichEditWindow*>(data);
+      self->RunUserInput([&] { self->edit_->BlockKeyHandled(int(wParam)); });
+    }
+    return result;
+  }
+
   ui::RichEditWithLinks* edit_;  // not owned
+  bool subclassed_ = false;
   unique_hmodule library_;       // keeps the control's class registered
 };
 

@@ -42,14 +42,19 @@ TEST(RichEdit, raises_a_click_only_without_selection_and_with_a_handler) {
 
 TEST(RichEdit, tab_moves_on_unless_ctrl_and_block_keys_are_reported) {
   RichEditWithLinks pane(nullptr, "RBOTTOM");
-  EXPECT_FALSE(pane.KeyDown(vk::Tab, {}));
-  EXPECT_TRUE(pane.KeyDown(vk::Tab, {false, true, false}));
+  EXPECT_FALSE(pane.TakesTab({}));
+  EXPECT_TRUE(pane.TakesTab({false, true, false}));
   pane.WantTabs = true;
-  EXPECT_TRUE(pane.KeyDown(vk::Tab, {}));
+  EXPECT_TRUE(pane.TakesTab({}));
+  EXPECT_FALSE(pane.KeyDown(vk::Tab, {}));  // the form or the control takes it
   std::vector<int> keys;
   pane.OnBlockKeyDown = [&](RichEditWithLinks&, int key) { keys.push_back(key); };
   for (int key : {vk::Prior, vk::Next, vk::End, vk::Home, vk::Down}) pane.KeyDown(key, {});
   EXPECT_EQ(keys, (std::vector<int>{vk::Prior, vk::Next, vk::End}));
+  // A real control handles the keys first; its window reports them.
+  pane.SetRealControl(true);
+  EXPECT_FALSE(pane.KeyDown(vk::Next, {}));
+  EXPECT_EQ(keys.size(), 3u);
 }
 
 TEST(RichEdit, changing_objects_or_drag_and_drop_asks_for_a_new_window) {

@@ -1,5 +1,6 @@
 // The preview view as real windows under Wine: a real rich-edit pane finds
-// a link and reports a click on it only while nothing is selected, a
+// a link and reports a click on it only while nothing is selected, and
+// Page Down after the control handled it; a
 // splitter dragged with the mouse sizes its pane and the height written
 // when the view is freed, and the splitters draw their grip.
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@ TEST_F(PreviewWindowTest, a_real_pane_reports_a_link_click_only_without_a_select
   view_->SetBorderStyle(ui::BorderStyle::Single);
   view_->RTOP->SetText("Siehe http://example.com/a heute");
   std::vector<std::string> clicks;
+  std::vector<int> blockKeys;
+  view_->RTOP->OnBlockKeyDown = [&](ui::RichEditWithLinks&, int key) { blockKeys.push_back(key); };
   view_->RTOP->OnHyperlinkClicked = [&](ui::RichEditWithLinks&, int, int, const std::string& text) {
     clicks.push_back(text);
   };
@@ -59,6 +62,11 @@ TEST_F(PreviewWindowTest, a_real_pane_reports_a_link_click_only_without_a_select
       ::PostMessageA(pane, EM_SETSEL, 0, 5);
       ::PostMessageA(pane, WM_LBUTTONUP, 0, point);
       WindowDriver::Pause(200);
+      // The pane has the focus from the click: Page Down reaches it and
+      // is reported, Down is not.
+      WindowDriver::PostKey(pane, VK_NEXT);
+      WindowDriver::PostKey(pane, VK_DOWN);
+      WindowDriver::Pause(200);
       ::PostMessageA(window, WM_CLOSE, 0, 0);
       d.WaitUntilHidden(window);
     });
@@ -66,6 +74,7 @@ TEST_F(PreviewWindowTest, a_real_pane_reports_a_link_click_only_without_a_select
     EXPECT_FALSE(driver.NetFired());
   }
   EXPECT_EQ(clicks, std::vector<std::string>{"http://example.com/a"});
+  EXPECT_EQ(blockKeys, std::vector<int>{VK_NEXT});
 }
 
 TEST_F(PreviewWindowTest, a_dragged_splitter_sizes_the_pane_whose_height_is_written) {
