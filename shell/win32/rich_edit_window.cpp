@@ -15,6 +15,7 @@
 #include "core/ui/rich_edit.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/gdi_helpers.h"
+#include "shell/win32/rich_edit_ole_callback.h"
 #include "shell/win32/unique_any.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -47,6 +48,7 @@ class RichEditWindow : public ControlWindow {
   ~RichEditWindow() override {
     if (!Handle() || !::IsWindow(Handle())) return;
     if (subclassed_) ::RemoveWindowSubclass(Handle(), &AfterControl, 0);
+    CloseEmbeddedObjects(Handle());
     ::DestroyWindow(Handle());
   }
 
@@ -88,7 +90,20 @@ class RichEditWindow : public ControlWindow {
     ::SendMessageA(Handle(), EM_SETEVENTMASK, 0, mask | ENM_LINK);
     ::SendMessageA(Handle(), EM_SETREADONLY, edit_->ReadOnly, 0);
     ::SendMessageA(Handle(), EM_SETBKGNDCOLOR, 0, ToColorRef(edit_->GetColor()));
-    if (WindowTextOf(Handle()) != edit_->Text()) ::SetWindowTextA(Handle(), edit_->Text().c_str());
+    // A change of either setting gives the control a new callback (the
+    // model counts it as a new window).
+    if (edit_->WindowRecreations() != oleSettingsSeen_ || !oleReady_) {
+      oleSettingsSeen_ = edit_->WindowRecreations();
+      oleReady_ = true;
+      if (edit_->AllowObjects())
+        InstallOleCallback(Handle(), edit_->OLEDragDrop(), System().ApplicationTitle());
+      else
+        ::SendMessageA(Handle(), EM_SETOLECALLBACK, 0, 0);
+    }
+    if (WindowTextOf(Handle()) != edit_->Text()) {
+      CloseEmbeddedObjects(Handle());  // before the text they stand in goes
+      ::SetWindowTextA(Handle(), edit_->Text().c_str());
+    }
   }
 
  private:
@@ -105,6 +120,8 @@ class RichEditWindow : public ControlWindow {
 
   ui::RichEditWithLinks* edit_;  // not owned
   bool subclassed_ = false;
+  bool oleReady_ = false;
+  int oleSettingsSeen_ = 0;
   unique_hmodule library_;       // keeps the control's class registered
 };
 

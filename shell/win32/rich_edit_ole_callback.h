@@ -1,0 +1,63 @@
+#pragma once
+// The OLE callback of a rich-edit pane that allows embedded objects: every
+// new object gets its storage in a compound file on global memory;
+// insertions, deletions and pasted data are accepted; drags are refused
+// while the pane's drag and drop is off; the pane shows no context menu and
+// no in-place frame of its own. Reference counted: the control holds it
+// while it is installed. No exception leaves a method.
+#include "shell/win32/win32_api.h"
+
+#include <richedit.h>
+#include <richole.h>
+
+#include <atomic>
+#include <string>
+
+namespace vc::win {
+
+class RichEditOleCallback final : public IRichEditOleCallback {
+ public:
+  // dragDrop: whether the pane takes drags (read on every drag).
+  explicit RichEditOleCallback(bool dragDrop) : dragDrop_(dragDrop) {}
+  void SetDragDrop(bool on) { dragDrop_ = on; }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override;
+
+  HRESULT STDMETHODCALLTYPE GetNewStorage(LPSTORAGE* storage) override;
+  HRESULT STDMETHODCALLTYPE GetInPlaceContext(LPOLEINPLACEFRAME*, LPOLEINPLACEUIWINDOW*,
+                                              LPOLEINPLACEFRAMEINFO) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE ShowContainerUI(WINBOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE QueryInsertObject(LPCLSID, LPSTORAGE, LONG) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE DeleteObject(LPOLEOBJECT) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE QueryAcceptData(LPDATAOBJECT, CLIPFORMAT*, DWORD, WINBOOL,
+                                            HGLOBAL) override {
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(WINBOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE GetClipboardData(CHARRANGE*, DWORD, LPDATAOBJECT*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetDragDropEffect(WINBOOL drag, DWORD keyState, LPDWORD effect) override;
+  HRESULT STDMETHODCALLTYPE GetContextMenu(WORD, LPOLEOBJECT, CHARRANGE*, HMENU*) override {
+    return E_NOTIMPL;
+  }
+
+ private:
+  ~RichEditOleCallback() = default;
+
+  std::atomic<ULONG> references_{1};
+  bool dragDrop_;
+};
+
+// Installs a new callback on the control and names the container (host
+// names of embedded objects) after title; false when the control refused.
+bool InstallOleCallback(HWND richEdit, bool dragDrop, const std::string& title);
+// Closes every embedded object of the control, as before it is cleared or
+// destroyed.
+void CloseEmbeddedObjects(HWND richEdit);
+
+}  // namespace vc::win
