@@ -60,7 +60,6 @@ class Win32WindowSystem : public ui::WindowSystem {
   bool ActiveFormBounds(ui::Rect& bounds) override;
   int TextWidth(const TFont& font, const std::string& text) override;
   int TextHeight(const TFont& font) override;
-  int ShellExecute(const std::string& verb, const std::string& target) override;
 
   // --- for the windows of this system ---
   ControlWindow* WindowOf(const ui::Control& control) const;
