@@ -7,13 +7,14 @@
 # vcard_scheme_tab1.png, vcard_scheme_tab2.png) and the message box that
 # asks for the targets (message_box.png), the chooser of a dropped address
 # book with a search typed (card_chooser.png), a message with its help
-# unfolded (message_box_help.png) and a question (question_box.png). Every
+# unfolded (message_box_help.png), a long message (message_box_long.png)
+# and a question (question_box.png). Every
 # wait has a time limit, so the script cannot hang.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # The poses, in the order the test program shows them.
-poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser message_box_help question_box"
+poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser message_box_help message_box_long question_box"
 
 if [ "${1:-}" = --inside ]; then
   # Inside the virtual display: $2 test program, $3 handshake folder, $4 output folder.
@@ -35,6 +36,8 @@ if [ "${1:-}" = --inside ]; then
     # The test program writes the caption in the ANSI code page; X names are UTF-8.
     caption=$(iconv -f CP1252 -t UTF-8 "$handshake/$pose.ready")
     window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
+    # The long message is shown with the whole screen: it lies inside it.
+    [ "$pose" = message_box_long ] && window=
     if [ -n "$window" ]; then
       import -display "$DISPLAY" -window "$window" "$out/$pose.png"
     else

@@ -80,6 +80,12 @@ void Form::PostMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lP
 
 void Form::SetActiveControl(Control* control) { activeControl_ = control; }
 
+void Form::SetBorderWidth(int width) {
+  if (borderWidth_ == width) return;
+  borderWidth_ = width;
+  Changed();
+}
+
 void Form::DoShow() {
   FormShow();
 }
@@ -98,7 +104,9 @@ bool Form::DispatchKey(int key, ShiftState shift) {
 
 void Form::DispatchClick(Control& control) {
   RunHandler([&] {
-    if (control.Showing() && control.Enabled()) control.Click();
+    if (!control.Showing() || !control.Enabled()) return;
+    if (control.CanFocus()) control.SetFocus();
+    control.Click();
   });
 }
 

@@ -18,5 +18,6 @@ using unique_hbitmap = unique_any<HBITMAP, ::DeleteObject>;
 using unique_hicon = unique_any<HICON, ::DestroyIcon>;
 // A DC made by CreateCompatibleDC (not one from GetDC or BeginPaint).
 using unique_hdc = unique_any<HDC, ::DeleteDC>;
+using unique_hwnd = unique_any<HWND, ::DestroyWindow>;
 
 }  // namespace vc::win
