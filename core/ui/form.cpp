@@ -82,6 +82,12 @@ void Form::SetActiveControl(Control* control) {
   if (control) RunHandler([&] { control->DoEnter(); });
 }
 
+void Form::SetBorderWidth(int width) {
+  if (borderWidth_ == width) return;
+  borderWidth_ = width;
+  Changed();
+}
+
 void Form::DoShow() {
   FormShow();
 }
@@ -110,7 +116,9 @@ bool Form::DispatchChar(char c) {
 
 void Form::DispatchClick(Control& control) {
   RunHandler([&] {
-    if (control.Showing() && control.Enabled()) control.Click();
+    if (!control.Showing() || !control.Enabled()) return;
+    if (control.CanFocus()) control.SetFocus();
+    control.Click();
   });
 }
 

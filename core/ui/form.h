@@ -69,6 +69,13 @@ class Form : public Control {
   void SetFormStyleStayOnTop(bool on) { stayOnTop_ = on; }
   IdleEnd GetIdleEnd() const { return idleEnd_; }
   void SetIdleEnd(IdleEnd end) { idleEnd_ = end; }
+  // A margin in the form's colour between the frame and the client area;
+  // the client size does not include it.
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int width);
+  // Whether the caption shows the program's icon; a message box shows none.
+  bool CaptionIcon() const { return captionIcon_; }
+  void SetCaptionIcon(bool shown) { captionIcon_ = shown; }
   int MaxHeight() const { return maxHeight_; }
   void SetMaxHeight(int height) { maxHeight_ = height; }
   // Client size; the window system adds the frame.
@@ -86,7 +93,8 @@ class Form : public Control {
   // A character typed while the form is active, for the focused control;
   // true when it used it.
   bool DispatchChar(char c);
-  // A click on one of the form's controls.
+  // A click on one of the form's controls: a control that can take the
+  // focus takes it first, as a click gives it.
   void DispatchClick(Control& control);
   // Runs an event handler as the GUI library does: an error that escapes it
   // is shown in the plain message dialog and the window goes on.
@@ -109,6 +117,8 @@ class Form : public Control {
   bool stayOnTop_ = false;
   IdleEnd idleEnd_ = IdleEnd::CloseBox;
   int maxHeight_ = 0;
+  int borderWidth_ = 0;
+  bool captionIcon_ = true;
 };
 
 // Runs an event handler of a control as its form runs handlers (an error

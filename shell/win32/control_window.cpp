@@ -10,6 +10,7 @@
 namespace vc::win {
 
 const char kFormClass[] = "VcardModuleForm";
+const char kDialogClass[] = "VcardModuleDialog";
 const char kContainerClass[] = "VcardModulePanel";
 const char kHtmlLabelClass[] = "VcardModuleHtmlLabel";
 const char kImageClass[] = "VcardModuleImage";
@@ -38,8 +39,8 @@ HICON LoadFormIcon(HMODULE resources, int widthMetric, int heightMetric) {
                                          ::GetSystemMetrics(heightMetric), 0));
 }
 
-const char* const kOwnClasses[] = {kFormClass, kContainerClass, kHtmlLabelClass, kImageClass,
-                                   kGridClass};
+const char* const kOwnClasses[] = {kFormClass,       kDialogClass, kContainerClass,
+                                   kHtmlLabelClass, kImageClass,  kGridClass};
 
 }  // namespace
 
@@ -50,7 +51,8 @@ void RegisterOwnWindowClasses(HMODULE resources) {
   for (const char* name : kOwnClasses) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS | (name == kFormClass ? 0u : UINT(CS_HREDRAW | CS_VREDRAW));
+    const bool form = name == kFormClass || name == kDialogClass;
+    wc.style = CS_DBLCLKS | (form ? 0u : UINT(CS_HREDRAW | CS_VREDRAW));
     wc.lpfnWndProc = &ControlWindow::OwnWindowProc;
     wc.hInstance = ThisModule();
     wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
@@ -136,12 +138,6 @@ void ControlWindow::ApplyVisibility(bool show) {
   // but must keep its flag.
   if (bool(::GetWindowLongPtrA(handle_, GWL_STYLE) & WS_VISIBLE) == show) return;
   ::ShowWindow(handle_, show ? SW_SHOWNA : SW_HIDE);
-}
-
-RECT ControlWindow::ChildArea() const {
-  RECT area{};
-  if (handle_) ::GetClientRect(handle_, &area);
-  return area;
 }
 
 HBRUSH ControlWindow::OnControlColor(HDC dc) {

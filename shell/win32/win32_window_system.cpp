@@ -8,7 +8,6 @@
 
 #include "core/base/error.h"
 #include "core/ui/form.h"
-#include "shell/win32/control_layout.h"
 #include "shell/win32/control_window.h"
 #include "shell/win32/cursors.h"
 #include "shell/win32/form_window.h"
@@ -73,12 +72,9 @@ void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
 }
 
 RECT Win32WindowSystem::PlacementOf(const ControlWindow& window) const {
-  const ui::Control& control = window.Model();
-  const ControlWindow* parent = control.Parent() ? WindowOf(*control.Parent()) : nullptr;
-  const RECT area = parent ? parent->ChildArea() : RECT{0, 0, 0, 0};
-  if (window.FillsParentArea()) return area;
-  const ui::Rect r =
-      PlaceInParent(control, ui::Rect{area.left, area.top, area.right - area.left, area.bottom - area.top});
+  // The model has placed every control, aligned ones too, relative to its
+  // parent's client area: the window goes exactly there.
+  const ui::Rect& r = window.Model().Bounds();
   return RECT{r.left, r.top, r.Right(), r.Bottom()};
 }
 

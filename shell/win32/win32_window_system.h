@@ -60,7 +60,8 @@ class Win32WindowSystem : public ui::WindowSystem {
   bool ActiveFormBounds(ui::Rect& bounds) override;
   int TextWidth(const TFont& font, const std::string& text) override;
   int TextHeight(const TFont& font) override;
-  int ShellExecute(const std::string& verb, const std::string& target) override;
+  ui::Rect PageDisplayArea(const ui::PageControl& pages) override;
+  ui::Extent FrameExtent(const ui::Form& form) override;
 
   // --- for the windows of this system ---
   ControlWindow* WindowOf(const ui::Control& control) const;
@@ -113,6 +114,7 @@ class Win32WindowSystem : public ui::WindowSystem {
   std::map<const ui::Control*, std::vector<MSG>> pendingPosts_;
   std::map<FontKey, unique_hfont> fonts_;
   std::map<COLORREF, unique_hbrush> brushes_;
+  std::map<std::tuple<HFONT, int, int>, ui::Rect> pageAreas_;
   int cursor_ = 0;
 };
 

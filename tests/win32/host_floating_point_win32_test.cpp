@@ -54,7 +54,7 @@ TEST(host_floating_point, the_dll_under_unmasked_exceptions_runs_its_windows_and
       HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
       if (!form) return;
       test::WindowDriver::PostKey(form, VK_F3);
-      HWND box = d.WaitForWindow("win32_tests", "VcardModuleForm");
+      HWND box = d.WaitForWindow("win32_tests", "VcardModuleDialog");
       if (!box) return;
       boxShown = true;
       ::PostMessageA(test::WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);

@@ -142,7 +142,7 @@ TEST(link_opening, a_label_link_to_a_real_file_opens_it_through_the_shell) {
     // A press on the link in a message box: the link opens and the box
     // closes.
     WindowDriver driver([](WindowDriver& d) {
-      HWND box = d.WaitForWindow("Prüfung Verknüpfung", "VcardModuleForm");
+      HWND box = d.WaitForWindow("Prüfung Verknüpfung", "VcardModuleDialog");
       if (!box) return;
       HWND label = WindowDriver::FindChild(box, "VcardModuleHtmlLabel", "Preisliste öffnen");
       ::PostMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));

@@ -218,7 +218,7 @@ TEST_F(ModuleDllTest, without_targets_the_window_asks_for_them_and_shows_the_set
       if (!form) return;
       WindowDriver::PostKey(form, VK_F3);
       // The framework's own message box, captioned with the program's title.
-      HWND box = d.WaitForWindow("win32_tests", "VcardModuleForm");
+      HWND box = d.WaitForWindow("win32_tests", "VcardModuleDialog");
       if (!box) return;
       HWND text = WindowDriver::FindChild(box, "VcardModuleHtmlLabel",
                                           "Legen Sie zunächst die Zielfelder fest.");

@@ -314,7 +314,7 @@ TEST_F(Win32WindowSystemTest, the_message_box_form_shows_its_text_and_answers_by
   int labelHeight = 0;
   {
     WindowDriver driver([&](WindowDriver& d) {
-      HWND box = d.WaitForWindow("Prüfung Box", "VcardModuleForm");
+      HWND box = d.WaitForWindow("Prüfung Box", "VcardModuleDialog");
       if (!box) return;
       HWND label = WindowDriver::FindChild(box, "VcardModuleHtmlLabel",
                                            "Möglicher Fehler:\r\nDie Datei fehlt.");
@@ -335,7 +335,7 @@ TEST_F(Win32WindowSystemTest, the_message_box_form_shows_its_text_and_answers_by
 
   for (int key : {VK_RETURN, VK_ESCAPE}) {
     WindowDriver driver([key](WindowDriver& d) {
-      HWND box = d.WaitForWindow("Prüfung Frage", "VcardModuleForm");
+      HWND box = d.WaitForWindow("Prüfung Frage", "VcardModuleDialog");
       if (!box) return;
       WindowDriver::PostKey(box, key);  // the focus starts on "Ja"
       d.WaitUntilHidden(box);
