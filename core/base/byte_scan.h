@@ -72,6 +72,54 @@ inline const char* FindAnyOf(const char* p, const char* end, char a, char b, cha
   return end;
 }
 
+// The first quote, NUL, CR or LF, as FindAnyOf finds it, with the bytes
+// before it copied to out: the inside of a quoted field. Whole blocks are
+// stored before they are looked at, so up to 15 bytes past the copy are
+// written: out needs room for (end - p) + 16 bytes.
+inline const char* CopyUntilQuoteOrLineBreak(const char* p, const char* end, char* out) {
+  using namespace byte_scan_detail;
+#if VC_BYTE_SCAN_SSE2
+  // One test for "13 or less" stands for the three breaks, so a block costs
+  // five steps instead of eight; only a block it flags is looked at exactly.
+  const __m128i quote = _mm_set1_epi8('"'), thirteen = _mm_set1_epi8(13);
+  const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  auto flagged = [&](__m128i x) {
+    return _mm_or_si128(_mm_cmpeq_epi8(x, quote),
+                        _mm_cmpeq_epi8(_mm_max_epu8(x, thirteen), thirteen));
+  };
+  // Two blocks per step while no byte is flagged.
+  for (; end - p >= 32; p += 32, out += 32) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), x);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), y);
+    if (_mm_movemask_epi8(_mm_or_si128(flagged(x), flagged(y))) != 0) break;
+  }
+  for (; end - p >= 16; p += 16, out += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), x);
+    if (_mm_movemask_epi8(flagged(x)) == 0) continue;
+    const __m128i quotes = _mm_cmpeq_epi8(x, quote);
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(x, nul),
+                                        _mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf)));
+    if (const int bits = _mm_movemask_epi8(_mm_or_si128(quotes, breaks)))
+      return p + __builtin_ctz(static_cast<unsigned>(bits));
+  }
+#endif
+  for (; end - p >= 8; p += 8, out += 8) {
+    const std::uint64_t word = LoadWord(p);
+    std::memcpy(out, &word, sizeof word);
+    const std::uint64_t hit = MatchBits(word, '"') | MatchBits(word, '\0') |
+                              MatchBits(word, '\r') | MatchBits(word, '\n');
+    if (hit) return p + LowestFlaggedByte(hit);
+  }
+  for (; p != end; ++p, ++out) {
+    if (*p == '"' || *p == '\0' || *p == '\r' || *p == '\n') return p;
+    *out = *p;
+  }
+  return end;
+}
+
 // The first NUL, CR or LF: the end of a line of either wire format.
 inline const char* FindLineBreak(const char* p, const char* end) {
   return FindAnyOf(p, end, '\0', '\r', '\n', '\0');

@@ -104,8 +104,30 @@ std::size_t CopyDoublingQuotes(char* out, const char* chunk, std::size_t width) 
   return o;
 }
 
+#if VC_BYTE_SCAN_SSE2
+// Writes the sixteen characters of text to out with the quotes flagged in
+// quotes doubled, a block per quote instead of a byte at a time; may write
+// up to 15 bytes past what it returns.
+char* StoreDoublingQuotes(char* out, __m128i text, unsigned quotes) {
+  char chunk[32];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(chunk), text);
+  unsigned from = 0;
+  for (; quotes; quotes &= quotes - 1) {
+    const unsigned quote = static_cast<unsigned>(__builtin_ctz(quotes));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk + from)));
+    out += quote + 1 - from;
+    *out++ = '"';
+    from = quote + 1;
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk + from)));
+  return out + (16 - from);
+}
+#endif
+
 // The text of in[0..n) with quotes doubled, into out, which has room for
-// twice BlobTextSize(n) + 8; returns its length.
+// twice BlobTextSize(n) + 16; returns its length.
 std::size_t WriteQuotedBlobText(char* out, const unsigned char* in, std::size_t n) {
   char* const start = out;
   std::size_t i = 0;
@@ -117,9 +139,7 @@ std::size_t WriteQuotedBlobText(char* out, const unsigned char* in, std::size_t 
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out), text);
       out += 16;
     } else {
-      char chunk[16];
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(chunk), text);
-      out += CopyDoublingQuotes(out, chunk, 16);
+      out = StoreDoublingQuotes(out, text, static_cast<unsigned>(quotes));
     }
   }
 #endif

@@ -220,9 +220,11 @@ class FieldReader {
       cursor_ = AfterClosingQuote(stop);
       return;
     }
-    char* const text = scratch_.Room(static_cast<std::size_t>(end_ - start));
+    // The copy of each run may write a block past it.
+    char* const text = scratch_.Room(static_cast<std::size_t>(end_ - start) + 16);
     std::size_t length = 0;
     for (;;) {
+      stop = CopyUntilQuoteOrLineBreak(cursor_, end_, text + length);
       if (stop == end_ || *stop != '"') {
         // Never closed: what follows the last pair is lost, as in the
         // host's own reader, so both sides see the same rows.
@@ -230,7 +232,6 @@ class FieldReader {
         cursor_ = stop;
         return;
       }
-      std::memcpy(text + length, cursor_, static_cast<std::size_t>(stop - cursor_));
       length += static_cast<std::size_t>(stop - cursor_);
       if (!IsPair(stop)) {
         field.text = std::string_view(text, length);
@@ -239,7 +240,6 @@ class FieldReader {
       }
       text[length++] = '"';
       cursor_ = stop + 2;
-      stop = NextQuoteOrBreak(cursor_);
     }
   }
 
