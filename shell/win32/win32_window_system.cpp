@@ -42,6 +42,11 @@ Win32WindowSystem::~Win32WindowSystem() {
 
 void Win32WindowSystem::FormCreated(ui::Form& form) {
   if (WindowOf(form)) return;
+  // A form made while its owner form is being made (the hidden order-line
+  // view) gets its windows with the owner's, as one of its children; built
+  // now as well, they would be made twice and the first ones left behind.
+  if (const auto* owner = dynamic_cast<const ui::Form*>(form.Owner()); owner && !WindowOf(*owner))
+    return;
   Build(form, DialogOwner());
   if (!HandleOf(form)) {
     char text[64];
@@ -49,12 +54,20 @@ void Win32WindowSystem::FormCreated(ui::Form& form) {
                   static_cast<unsigned long>(::GetLastError()));
     throw Error(text);
   }
-  RegisterPendingDrop(form);
-  auto pending = pendingPosts_.find(&form);
-  if (pending != pendingPosts_.end()) {
-    for (const MSG& m : pending->second) ::PostMessageA(HandleOf(form), m.message, m.wParam, m.lParam);
-    pendingPosts_.erase(pending);
+  WindowsBuilt(form);
+}
+
+void Win32WindowSystem::WindowsBuilt(ui::Control& control) {
+  if (auto* form = dynamic_cast<ui::Form*>(&control); form && HandleOf(*form)) {
+    RegisterPendingDrop(*form);
+    auto pending = pendingPosts_.find(form);
+    if (pending != pendingPosts_.end()) {
+      for (const MSG& m : pending->second)
+        ::PostMessageA(HandleOf(*form), m.message, m.wParam, m.lParam);
+      pendingPosts_.erase(pending);
+    }
   }
+  for (ui::Control* child : control.Children()) WindowsBuilt(*child);
 }
 
 void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
