@@ -41,6 +41,11 @@ Win32WindowSystem::~Win32WindowSystem() {
 
 void Win32WindowSystem::FormCreated(ui::Form& form) {
   if (WindowOf(form)) return;
+  // A form made while its owner form is being made (the hidden order-line
+  // view) gets its windows with the owner's, as one of its children; built
+  // now as well, they would be made twice and the first ones left behind.
+  if (const auto* owner = dynamic_cast<const ui::Form*>(form.Owner()); owner && !WindowOf(*owner))
+    return;
   Build(form, DialogOwner());
   if (!HandleOf(form)) {
     char text[64];
@@ -48,7 +53,7 @@ void Win32WindowSystem::FormCreated(ui::Form& form) {
                   static_cast<unsigned long>(::GetLastError()));
     throw Error(text);
   }
-  RegisterPendingDrop(form);
+  WindowsBuilt(form);
 }
 
 void Win32WindowSystem::FlushPendingPosts(const ui::Control& control) {
@@ -56,6 +61,14 @@ void Win32WindowSystem::FlushPendingPosts(const ui::Control& control) {
   if (pending == pendingPosts_.end()) return;
   for (const MSG& m : pending->second) ::PostMessageA(HandleOf(control), m.message, m.wParam, m.lParam);
   pendingPosts_.erase(pending);
+}
+
+// Posts waiting for a window went out as each window was built (Build); a
+// form built as another form's child registers its drop target here.
+void Win32WindowSystem::WindowsBuilt(ui::Control& control) {
+  if (auto* form = dynamic_cast<ui::Form*>(&control); form && HandleOf(*form))
+    RegisterPendingDrop(*form);
+  for (ui::Control* child : control.Children()) WindowsBuilt(*child);
 }
 
 void Win32WindowSystem::Build(ui::Control& control, HWND parent) {

@@ -100,6 +100,9 @@ class Win32WindowSystem : public ui::WindowSystem {
   // Name, height, bold, italic, underline, strike-out.
   using FontKey = std::tuple<std::string, int, bool, bool, bool, bool>;
   void Build(ui::Control& control, HWND parent);
+  // What waits for a form's window (drop registration, posted messages),
+  // for the forms among control and its children, once their windows exist.
+  void WindowsBuilt(ui::Control& control);
   // Destroys the window with its child windows and forgets them all.
   void DestroyWindowOf(ControlWindow& window);
   RECT PlacementOf(const ControlWindow& window) const;
