@@ -1,11 +1,26 @@
 #include "tests/win32/window_driver.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace vc::test {
 
 namespace {
+
+// How many times slower than a desktop this machine runs the tests: the
+// emulated 32-bit machine sets VC_TEST_TIME_SCALE (a whole number from 1 to
+// 100; anything else counts as 1), and every wait, pause and the safety net
+// stretch by it, so that a slow machine is not taken for a stuck window.
+int TimeScale() {
+  static const int scale = [] {
+    char value[16] = {};
+    const DWORD n = ::GetEnvironmentVariableA("VC_TEST_TIME_SCALE", value, sizeof value);
+    const int parsed = n > 0 && n < sizeof value ? std::atoi(value) : 1;
+    return parsed >= 1 && parsed <= 100 ? parsed : 1;
+  }();
+  return scale;
+}
 
 struct Search {
   const char* caption;
@@ -59,7 +74,7 @@ WindowDriver::WindowDriver(std::function<void(WindowDriver&)> script, int safety
     done_ = true;
     finished_.notify_all();
   });
-  net_ = std::thread([this, safetyMs] { SafetyNet(safetyMs); });
+  net_ = std::thread([this, safetyMs] { SafetyNet(safetyMs * TimeScale()); });
 }
 
 WindowDriver::~WindowDriver() {
@@ -95,6 +110,7 @@ void WindowDriver::SafetyNet(int safetyMs) {
 
 
 HWND WindowDriver::WaitForWindow(const char* caption, const char* className, int timeoutMs) {
+  timeoutMs *= TimeScale();
   for (int waited = 0; waited <= timeoutMs; waited += 20) {
     Search search{caption, className, nullptr};
     ::EnumThreadWindows(testThread_, &FindShown, reinterpret_cast<LPARAM>(&search));
@@ -105,6 +121,7 @@ HWND WindowDriver::WaitForWindow(const char* caption, const char* className, int
 }
 
 bool WindowDriver::WaitUntilHidden(HWND window, int timeoutMs) {
+  timeoutMs *= TimeScale();
   for (int waited = 0; waited <= timeoutMs; waited += 20) {
     if (!::IsWindow(window) || !::IsWindowVisible(window)) return true;
     ::Sleep(20);
@@ -129,6 +146,6 @@ void WindowDriver::PostKey(HWND window, int virtualKey) {
   ::PostMessageA(window, WM_KEYUP, WPARAM(virtualKey), LPARAM(0xC0000001));
 }
 
-void WindowDriver::Pause(int milliseconds) { ::Sleep(DWORD(milliseconds)); }
+void WindowDriver::Pause(int milliseconds) { ::Sleep(DWORD(milliseconds * TimeScale())); }
 
 }  // namespace vc::test

@@ -2,7 +2,8 @@
 // Drives the windows of the test's own thread from a second thread, as a
 // user would: wait for a window to show, post keys, click buttons, pick
 // list items. A safety net keeps closing the test thread's windows once the
-// time is up, so that a failing test cannot hang.
+// time is up, so that a failing test cannot hang. Every time below is
+// stretched by VC_TEST_TIME_SCALE on a slow machine (window_driver.cpp).
 #include "shell/win32/win32_api.h"
 
 #include <atomic>
