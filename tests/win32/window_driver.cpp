@@ -121,9 +121,13 @@ HWND WindowDriver::WaitForWindow(const char* caption, const char* className, int
 }
 
 bool WindowDriver::WaitUntilHidden(HWND window, int timeoutMs) {
+  return WaitUntil([window] { return !::IsWindow(window) || !::IsWindowVisible(window); }, timeoutMs);
+}
+
+bool WindowDriver::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
   timeoutMs *= TimeScale();
   for (int waited = 0; waited <= timeoutMs; waited += 20) {
-    if (!::IsWindow(window) || !::IsWindowVisible(window)) return true;
+    if (condition()) return true;
     ::Sleep(20);
   }
   return false;

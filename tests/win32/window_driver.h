@@ -32,6 +32,10 @@ class WindowDriver {
   HWND WaitForWindow(const char* caption, const char* className = nullptr, int timeoutMs = 5000);
   // Waits until the window is hidden or gone; false after timeoutMs.
   bool WaitUntilHidden(HWND window, int timeoutMs = 5000);
+  // Waits until condition holds, asking every 20 ms: what the test thread
+  // does after a posted message takes its time on a slow machine. False
+  // after timeoutMs.
+  static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
   // A child window (at any depth) of this class whose text is text (any
   // text when text is nullptr).
   static HWND FindChild(HWND parent, const char* className, const char* text = nullptr);
