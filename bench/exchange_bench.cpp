@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "core/host/exchange_table.h"
+#include "core/host/map_stream.h"
 #include "core/host/value_compression.h"
 
 namespace {
-
-constexpr std::size_t kMapSize = 1000000;
 
 std::string OrderLineText(std::size_t size) {
   std::string text;
@@ -69,8 +68,8 @@ vc::ExchangeTable RealisticTable() {
 
 std::vector<char> RealisticMap() {
   std::string text = vc::SaveExchangeTable(RealisticTable());
-  std::vector<char> map(kMapSize, '\0');
-  std::memcpy(map.data(), text.data(), std::min(text.size(), kMapSize));
+  std::vector<char> map(vc::kExchangeMapSize, '\0');
+  std::memcpy(map.data(), text.data(), std::min<std::size_t>(text.size(), vc::kExchangeMapSize));
   return map;
 }
 
@@ -81,33 +80,33 @@ void BM_LoadExchangeMap(benchmark::State& state) {
     vc::LoadExchangeTable(table, map.data(), map.size());
     benchmark::DoNotOptimize(table.RowCount());
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kMapSize));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(vc::kExchangeMapSize));
 }
 BENCHMARK(BM_LoadExchangeMap)->Unit(benchmark::kMillisecond);
 
 // As a commit writes it: the text, then the map zero-filled and overwritten.
 void BM_SaveExchangeMap(benchmark::State& state) {
   const vc::ExchangeTable table = RealisticTable();
-  std::vector<char> map(kMapSize);
+  std::vector<char> map(vc::kExchangeMapSize);
   for (auto _ : state) {
     std::string text = vc::SaveExchangeTable(table);
     std::memset(map.data(), 0, map.size());
-    std::memcpy(map.data(), text.data(), std::min(text.size(), kMapSize));
+    std::memcpy(map.data(), text.data(), std::min<std::size_t>(text.size(), vc::kExchangeMapSize));
     benchmark::DoNotOptimize(map.data());
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kMapSize));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(vc::kExchangeMapSize));
 }
 BENCHMARK(BM_SaveExchangeMap)->Unit(benchmark::kMillisecond);
 
 void BM_CopyMap(benchmark::State& state) {
   const std::vector<char> map = RealisticMap();
-  std::vector<char> copy(kMapSize);
+  std::vector<char> copy(vc::kExchangeMapSize);
   for (auto _ : state) {
-    std::memcpy(copy.data(), map.data(), kMapSize);
+    std::memcpy(copy.data(), map.data(), vc::kExchangeMapSize);
     benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kMapSize));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(vc::kExchangeMapSize));
 }
 BENCHMARK(BM_CopyMap)->Unit(benchmark::kMillisecond);
 

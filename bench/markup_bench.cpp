@@ -4,21 +4,21 @@
 
 #include <string>
 
-#include "core/services/markup/markup_layout.h"
 #include "core/theme/colour_scheme.h"
 #include "core/theme/scheme_walk.h"
 #include "core/ui/flat_button.h"
 #include "core/ui/form.h"
+#include "core/ui/markup/markup_layout.h"
 #include "core/ui/panel.h"
 
 namespace {
 
 class FixedMeasurer : public vc::TextMeasurer {
  public:
-  int TextWidth(const vc::ui::Font& font, const std::string& text) override {
-    return int(text.size()) * (font.bold ? 7 : 6);
+  int TextWidth(const vc::TFont& font, const std::string& text) override {
+    return int(text.size()) * (font.Bold() ? 7 : 6);
   }
-  int TextHeight(const vc::ui::Font&) override { return 13; }
+  int TextHeight(const vc::TFont&) override { return 13; }
 };
 
 std::string LongMessage(int words) {
@@ -31,7 +31,7 @@ void BM_ParseAndLayoutMessage(benchmark::State& state) {
   const std::string text = LongMessage(int(state.range(0)));
   FixedMeasurer measurer;
   for (auto _ : state) {
-    vc::MarkupLayout layout = vc::LayoutMarkup(vc::ParseMarkup(text), vc::ui::Font{}, 400, measurer);
+    vc::MarkupLayout layout = vc::LayoutMarkup(vc::ParseMarkup(text), vc::TFont{}, 400, measurer);
     benchmark::DoNotOptimize(layout.height);
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));

@@ -1,13 +1,18 @@
 // Reading a card file full of embedded photos: the reader skips the photo
 // bodies, so its time grows linearly with the file (compare 5 MB and 20 MB).
+// Listing an address book of 10,000 cards with 50 MB of photos, as the
+// chooser does before it shows, beside a memcpy of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
+#include "core/vcard/vcard_card_list.h"
+#include "core/vcard/vcard_card_search.h"
 #include "core/vcard/vcard_reader.h"
 
 namespace {
@@ -98,5 +103,78 @@ void BM_ReadCardBytesWithPhotos(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(card.size()));
 }
 BENCHMARK(BM_ReadCardBytesWithPhotos)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// An address book as phones and mail programs export it: 10,000 cards,
+// each with a photo of about 5 KB (50 MB in all), in the styles of vCard
+// 2.1 (one line, quoted-printable names) and 3.0 (folded).
+const std::string& AddressBook() {
+  static const std::string book = [] {
+    constexpr int kCards = 10000;
+    constexpr std::size_t kPhotoBytes = 5 * 1024 + 200;
+    static const char* const kTowns[] = {"Berlin", "K=C3=B6ln", "M=C3=BCnchen", "Hamburg", "Bonn"};
+    std::string text;
+    text.reserve(std::size_t(kCards) * (kPhotoBytes + 600));
+    for (int i = 0; i < kCards; ++i) {
+      const std::string number = std::to_string(i);
+      const std::string body = PhotoBody(kPhotoBytes, unsigned(i));
+      if (i % 2 == 0) {
+        text += "BEGIN:VCARD\r\nVERSION:2.1\r\n"
+                "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller" + number + ";Hans;;;\r\n"
+                "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Hans M=C3=BCller" + number + "\r\n"
+                "TEL;CELL:+49 170 " + number + "\r\n"
+                "ADR;WORK;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=C3=9Fe " + number +
+                ";" + kTowns[i % 5] + ";;" + std::to_string(10000 + i) + ";Deutschland\r\n"
+                "PHOTO;ENCODING=BASE64;TYPE=JPEG:" + body + "\r\n\r\nEND:VCARD\r\n";
+      } else {
+        text += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Schmidt" + number + ";Grete;;;\r\n"
+                "FN:Grete Schmidt" + number + "\r\nORG:Firma " + number + " GmbH;Vertrieb\r\n"
+                "EMAIL;TYPE=INTERNET:grete" + number + "@example.de\r\n"
+                "ADR;TYPE=HOME:;;Ring " + number + ";Bonn;;53111;Deutschland\r\n"
+                "PHOTO;ENCODING=b;TYPE=JPEG:";
+        for (std::size_t at = 0; at < body.size(); at += 74) text += body.substr(at, 74) + "\r\n ";
+        text += "\r\nEND:VCARD\r\n";
+      }
+    }
+    return text;
+  }();
+  return book;
+}
+
+void BM_ListAddressBook(benchmark::State& state) {
+  const std::string& book = AddressBook();
+  for (auto _ : state) benchmark::DoNotOptimize(vc::ListVCardsFromBytes(book));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(book.size()));
+  state.counters["cards"] = double(vc::ListVCardsFromBytes(book).size());
+}
+BENCHMARK(BM_ListAddressBook)->Unit(benchmark::kMillisecond);
+
+// The chosen card read again, the last one of the file being the worst.
+void BM_ReadLastCardOfAddressBook(benchmark::State& state) {
+  const std::string& book = AddressBook();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(vc::ReadVCardAddressLinesFromBytes(book, kTargets, 9999));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(book.size()));
+}
+BENCHMARK(BM_ReadLastCardOfAddressBook)->Unit(benchmark::kMillisecond);
+
+// One key typed into the chooser's search box: the 10,000 cards searched.
+void BM_SearchAddressBook(benchmark::State& state) {
+  const vc::CardSearch search(vc::ListVCardsFromBytes(AddressBook()));
+  for (auto _ : state) benchmark::DoNotOptimize(search.Matches("m\xFCller k\xF6ln"));
+}
+BENCHMARK(BM_SearchAddressBook)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same bytes copied once.
+void BM_CopyAddressBook(benchmark::State& state) {
+  const std::string& book = AddressBook();
+  std::string copy(book.size(), '\0');
+  for (auto _ : state) {
+    std::memcpy(&copy[0], book.data(), book.size());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(book.size()));
+}
+BENCHMARK(BM_CopyAddressBook)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Stored values from the host: any bytes either inflate or come back
-// unchanged, and what the module compresses always inflates again.
+// Stored values from the host: any bytes either inflate, come back
+// unchanged or are refused as too large, and what the module compresses
+// always inflates again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string stored(reinterpret_cast<const char*>(data), size);
-  const std::string value = vc::DecompressStream(stored);
+  std::string value;
+  try {
+    value = vc::DecompressStream(stored);
+  } catch (const vc::CompressionError&) {
+    return 0;  // unpacks beyond the largest order
+  }
   const std::string packed = vc::CompressStream(value);
   if (packed.size() < 2 || packed[0] != '\x78' || packed[1] != '\x01') std::abort();
   if (vc::DecompressStream(packed) != value) std::abort();

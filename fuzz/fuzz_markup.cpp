@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/services/markup/markup_layout.h"
-#include "core/services/markup/markup_parser.h"
-#include "core/services/sb_html_label.h"
+#include "core/ui/markup/markup_layout.h"
+#include "core/ui/markup/markup_parser.h"
+#include "core/ui/sb_html_label.h"
 
 namespace {
 
@@ -20,12 +20,12 @@ void Check(bool condition) {
 // Widths that differ per character and weight, like a real font's.
 class UnevenMeasurer : public vc::TextMeasurer {
  public:
-  int TextWidth(const vc::ui::Font& font, const std::string& text) override {
+  int TextWidth(const vc::TFont& font, const std::string& text) override {
     int width = 0;
-    for (char c : text) width += 3 + static_cast<unsigned char>(c) % 7 + (font.bold ? 1 : 0);
+    for (char c : text) width += 3 + static_cast<unsigned char>(c) % 7 + (font.Bold() ? 1 : 0);
     return width;
   }
-  int TextHeight(const vc::ui::Font& font) override { return font.bold ? 14 : 13; }
+  int TextHeight(const vc::TFont& font) override { return font.Bold() ? 14 : 13; }
 };
 
 std::string NonBlank(const std::string& text) {
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(pieceText.size() <= text.size());
 
   UnevenMeasurer measurer;
-  const vc::MarkupLayout layout = vc::LayoutMarkup(document, vc::ui::Font{}, width, measurer);
+  const vc::MarkupLayout layout = vc::LayoutMarkup(document, vc::TFont{}, width, measurer);
   std::string runText;
   int top = 0;
   for (const vc::LayoutLine& line : layout.lines) {

@@ -1,12 +1,14 @@
-// The order-line stream from the host: any bytes load without failing, and
-// what the module saves reads back to the same grid, so a second round
-// saves the very same bytes.
+// The order-line stream from the host: any bytes load without failing, the
+// line count the start's bound takes covers every row loaded, and what the
+// module saves reads back to the same grid, so a second round saves the
+// very same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "core/grid/data_grid.h"
 #include "core/grid/order_line_grid.h"
+#include "core/grid/order_line_reader.h"
 #include "core/platform/platform.h"
 
 namespace {
@@ -34,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   vc::TDataGrid first;
   Check(LoadInto(first, input));
+  // The start's bound counts lines without loading them: never fewer than
+  // the rows the reader makes (an empty stream still leaves one row).
+  const std::size_t lines = vc::CountOrderLines(input);
+  Check(std::size_t(first.RowCount() - 1) <= (lines > 1 ? lines : 1));
   std::string saved;
   Check(first.SaveToStream(saved));
 

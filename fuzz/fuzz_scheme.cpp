@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool found = scheme.FindValue(key, fast);
     Check(found == ScanForValue(scheme.Lines(), key, slow));
     Check(!found || fast == slow);
-    vc::ui::Color colour = 0;
+    vc::TColor colour = 0;
     int number = 0;
     vc::FindSchemeColour(scheme, key, colour);
     if (vc::FindSchemeInteger(scheme, key, number)) Check(number != -1);

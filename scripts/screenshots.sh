@@ -5,14 +5,15 @@
 # photographs the window. Writes into docs/screenshots/ both tabs without
 # and with a colour scheme (vcard_tab1.png, vcard_tab2.png,
 # vcard_scheme_tab1.png, vcard_scheme_tab2.png) and the message box that
-# asks for the targets (message_box.png), a message with its help unfolded
-# (message_box_help.png) and a question (question_box.png). Every wait has a time limit, so
-# the script cannot hang.
+# asks for the targets (message_box.png), the chooser of a dropped address
+# book with a search typed (card_chooser.png), a message with its help
+# unfolded (message_box_help.png) and a question (question_box.png). Every
+# wait has a time limit, so the script cannot hang.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # The poses, in the order the test program shows them.
-poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box message_box_help question_box"
+poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser message_box_help question_box"
 
 if [ "${1:-}" = --inside ]; then
   # Inside the virtual display: $2 test program, $3 handshake folder, $4 output folder.
@@ -31,7 +32,8 @@ if [ "${1:-}" = --inside ]; then
     if [ ! -e "$handshake/$pose.ready" ]; then
       echo "screenshots: the window did not pose $pose" >&2; status=1; break
     fi
-    caption=$(cat "$handshake/$pose.ready")
+    # The test program writes the caption in the ANSI code page; X names are UTF-8.
+    caption=$(iconv -f CP1252 -t UTF-8 "$handshake/$pose.ready")
     window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
     if [ -n "$window" ]; then
       import -display "$DISPLAY" -window "$window" "$out/$pose.png"

@@ -163,14 +163,13 @@ bool TryParseInt(const std::string& text, int& value, bool allowHex) {
     acc = acc * std::uint64_t(base) + std::uint64_t(digit);
     if (acc > 0xFFFFFFFFull) return false;
   }
-  if (base == 10) {
-    if (acc > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return false;
-    value = negative ? int(-std::int64_t(acc)) : int(acc);
-  } else {
-    // Hexadecimal reads as a 32-bit pattern: $FFFFFFFF is -1.
-    std::int32_t bits = std::int32_t(std::uint32_t(acc));
-    value = negative ? -bits : bits;
-  }
+  if (base == 10 && acc > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return false;
+  // Hexadecimal reads as a 32-bit pattern ($FFFFFFFF is -1) and a sign
+  // negates that pattern. Negating in unsigned arithmetic wraps, so
+  // "-$80000000" is the minimum value instead of an overflow.
+  const std::uint32_t bits = std::uint32_t(acc);
+  const std::uint32_t pattern = negative ? 0u - bits : bits;
+  value = pattern <= 0x7FFFFFFFu ? int(pattern) : -int(~pattern) - 1;
   return true;
 }
 

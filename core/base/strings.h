@@ -45,7 +45,8 @@ std::string ExtractFileName(const std::string& path);
 
 // Whole decimal number with optional sign, or "$"/"0x" hexadecimal where
 // allowHex; false when the text is not exactly such a number or overflows
-// 32 bits.
+// 32 bits. Hexadecimal is a 32-bit pattern ("$FFFFFFFF" is -1) that a sign
+// negates with wrap-around ("-$80000000" is the minimum value).
 bool TryParseInt(const std::string& text, int& value, bool allowHex = true);
 
 }  // namespace vc

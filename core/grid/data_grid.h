@@ -58,11 +58,12 @@ class TDataGrid : public T_StringGrid {
   bool Loading() const { return loading_; }
 
   // The order-line stream. SaveToStream appends at the end of `stream` and
-  // returns false after reporting a failure through ShowPlainMessage.
+  // returns false after reporting a failure through ShowPlainMessage; the
+  // stream is then cut off. Appending more than maxBytes is such a failure.
   // LoadFromStream replaces the rows from FixedRows on by the stream's rows
   // and returns false when reading failed (the rows read so far stay). Bytes
   // never make it fail; callers bracket it with BeginLoading/EndLoading.
-  bool SaveToStream(std::string& stream);
+  bool SaveToStream(std::string& stream, std::size_t maxBytes = std::string::npos);
   bool LoadFromStream(const std::string& stream);
 
   // Commits and hides the in-place editor; the editing layer overrides it.

@@ -44,6 +44,20 @@ OrderLineSource::ReadBlock ReadFromString(std::string_view text) {
   };
 }
 
+void OrderLineCounter::Add(std::string_view piece) {
+  for (char c : piece) {
+    const bool separator = IsSeparator(c);
+    if (!separator && !inLine_) ++lines_;
+    inLine_ = !separator;
+  }
+}
+
+std::size_t CountOrderLines(std::string_view text) {
+  OrderLineCounter counter;
+  counter.Add(text);
+  return counter.Lines();
+}
+
 std::string OrderLineFields::Next() {
   if (pos_ >= line_.size()) return {};
   const std::size_t last = line_.size() - 1;

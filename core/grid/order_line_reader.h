@@ -37,6 +37,21 @@ class OrderLineSource {
 // A block reader over bytes in memory; `text` must outlive it.
 OrderLineSource::ReadBlock ReadFromString(std::string_view text);
 
+// How many lines an OrderLineSource gives for these bytes, counted in one
+// pass without copying any line.
+std::size_t CountOrderLines(std::string_view text);
+
+// The same count over a text that arrives in pieces.
+class OrderLineCounter {
+ public:
+  void Add(std::string_view piece);
+  std::size_t Lines() const { return lines_; }
+
+ private:
+  std::size_t lines_ = 0;
+  bool inLine_ = false;
+};
+
 // Fields of one line, read from a cursor. A field is either quoted (a
 // doubled quote inside stands for one quote; the closing quote and the one
 // character after it, the comma, are passed) or empty (a comma, or the

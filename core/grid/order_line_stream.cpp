@@ -1,23 +1,17 @@
 #include "core/grid/order_line_stream.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
+#include "core/base/error.h"
+#include "core/base/quoted_text.h"
 #include "core/grid/cell_text_escape.h"
 #include "core/platform/platform.h"
 
 namespace vc {
 
 namespace {
-
-void AppendQuoted(std::string& out, const std::string& value) {
-  out += '"';
-  for (char c : value) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
 
 void AppendFieldLine(std::string& out, const std::string& value) {
   AppendQuoted(out, value);
@@ -43,7 +37,8 @@ void UseDecimalSeparator(std::string& value, char separator) {
 
 }  // namespace
 
-void WriteOrderLines(const TDataGrid& grid, std::string& out) {
+void WriteOrderLines(const TDataGrid& grid, std::string& out, std::size_t maxBytes) {
+  const std::size_t start = out.size();
   const TDataGridColumns& columns = grid.Columns();
   const int n = columns.Count();
 
@@ -74,7 +69,14 @@ void WriteOrderLines(const TDataGrid& grid, std::string& out) {
     if (n) out += ',';
     AppendQuoted(out, EscapeCellText(grid.Cells(kSecondLineColumn, row)));
     out += ",\r\n";
+    if (out.size() - start > maxBytes) throw Error("Auftragsdaten sind zu umfangreich");
   }
+}
+
+std::size_t EmptyRowLineSize(int columnCount) {
+  // Each cell "" and its comma, then "" for the second line, a comma, CR LF.
+  const std::size_t cells = columnCount > 0 ? std::size_t(columnCount) : 0;
+  return 3 * cells + 5;
 }
 
 int ReadOrderLines(TDataGrid& grid, OrderLineSource& source) {
@@ -82,7 +84,9 @@ int ReadOrderLines(TDataGrid& grid, OrderLineSource& source) {
   std::string line;
 
   // Definition blocks; the first line outside one (the title line) ends them
-  // and is dropped.
+  // and is dropped. A row places no more fields than the grid has columns,
+  // so names declared beyond that are never used and not kept.
+  const std::size_t usableNames = std::size_t(std::max(grid.ColCount(), 0));
   std::vector<std::string> declared;
   bool declaring = false;
   while (source.NextLine(line)) {
@@ -91,9 +95,9 @@ int ReadOrderLines(TDataGrid& grid, OrderLineSource& source) {
       declaring = true;
     else if (name == kDataDefEnd)
       declaring = false;
-    else if (declaring)
-      declared.push_back(std::move(name));
-    else
+    else if (declaring) {
+      if (declared.size() < usableNames) declared.push_back(std::move(name));
+    } else
       break;
   }
 
@@ -131,11 +135,11 @@ int ReadOrderLines(TDataGrid& grid, OrderLineSource& source) {
   return row;
 }
 
-bool TDataGrid::SaveToStream(std::string& stream) {
+bool TDataGrid::SaveToStream(std::string& stream, std::size_t maxBytes) {
   BeginLoading();
   bool saved = true;
   try {
-    WriteOrderLines(*this, stream);
+    WriteOrderLines(*this, stream, maxBytes);
   } catch (const std::exception& e) {
     saved = false;
     if (ShowPlainMessage) ShowPlainMessage(std::string("TDataGrid.SaveToStream ") + e.what());

@@ -24,8 +24,15 @@ constexpr const char* kDataDefStart = "@@DATADEF START@@";
 constexpr const char* kDataDefEnd = "@@DATADEF END@@";
 constexpr const char* kSecondFieldName = "SecondField";
 
-// Appends the grid's columns and its rows from FixedRows on.
-void WriteOrderLines(const TDataGrid& grid, std::string& out);
+// Appends the grid's columns and its rows from FixedRows on. Throws Error
+// ("Auftragsdaten sind zu umfangreich") as soon as the text it appended is
+// longer than maxBytes; `out` then holds a cut-off stream.
+void WriteOrderLines(const TDataGrid& grid, std::string& out,
+                     std::size_t maxBytes = std::string::npos);
+
+// The length of a row line whose cells and second line are all empty, in
+// a grid of columnCount columns: no row line is shorter.
+std::size_t EmptyRowLineSize(int columnCount);
 
 // Writes the rows of the stream into the grid from FixedRows on, adding
 // rows as lines arrive, and returns the row after the last one filled.

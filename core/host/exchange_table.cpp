@@ -4,6 +4,7 @@
 
 #include "core/base/error.h"
 #include "core/base/percent_escape.h"
+#include "core/base/quoted_text.h"
 
 namespace vc {
 
@@ -98,23 +99,7 @@ std::string ExchangeTable::ValueB() const { return Current().valueB.value_or(std
 std::string EscapeFieldText(const std::string& text) { return EscapePercentText(text); }
 
 std::string UnescapeFieldText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c != '%') {
-      out += c;
-      continue;
-    }
-    if (++i == text.size()) break;  // a lone '%' at the end says nothing
-    switch (text[i]) {
-      case '0': out += '\0'; break;
-      case 'c': out += '\r'; break;
-      case 'n': out += '\n'; break;
-      default: out += text[i];  // "%%" and every pair the writer never makes
-    }
-  }
-  return out;
+  return UnescapePercentText(text, TrailingPercent::Dropped);
 }
 
 namespace {
@@ -173,22 +158,6 @@ std::string DecodeBlobText(const std::string& text) {
 namespace {
 
 const char kHeaderLine[] = "\"Ident\",\"ValueA\",\"ValueB\",\r\n";
-
-// Appends text in double quotes, every quote inside doubled. Copies the
-// runs between quotes whole: a blob text holds about one in 64 characters.
-void AppendQuoted(std::string& out, const std::string& text) {
-  out += '"';
-  const char* p = text.data();
-  const char* end = p + text.size();
-  while (const void* hit = std::memchr(p, '"', static_cast<std::size_t>(end - p))) {
-    const char* quote = static_cast<const char*>(hit);
-    out.append(p, quote + 1);
-    out += '"';
-    p = quote + 1;
-  }
-  out.append(p, end);
-  out += '"';
-}
 
 }  // namespace
 
@@ -330,23 +299,9 @@ std::vector<Column> DefaultColumns() {
 }
 
 // A string value as stored: unescaped, ended at a NUL and cut to 200
-// characters. Stops early, so a huge field costs no more than its scan.
+// characters.
 std::string StoredString(const std::string& escaped) {
-  std::string out;
-  for (std::size_t i = 0; i < escaped.size() && out.size() < kExchangeStringLimit; ++i) {
-    char c = escaped[i];
-    if (c == '%') {
-      if (++i == escaped.size()) break;
-      switch (escaped[i]) {
-        case '0': return out;
-        case 'c': c = '\r'; break;
-        case 'n': c = '\n'; break;
-        default: c = escaped[i];
-      }
-    }
-    out += c;
-  }
-  return out;
+  return LimitString(UnescapeFieldText(escaped));
 }
 
 void StoreField(ExchangeRow& row, Column column, const Field& field) {

@@ -9,6 +9,10 @@
 
 namespace vc {
 
+// The exchange map's size: the host makes a mapping of at least this many
+// bytes, and the module reads and writes exactly this many of it.
+constexpr std::int32_t kExchangeMapSize = 1000000;
+
 // The system calls the stream makes, shaped like the Windows API: failures
 // leave a Windows error code for GetLastError (the POSIX stand-in translates
 // its errors, a missing mapping giving 2 as on Windows); successes leave the
@@ -104,11 +108,13 @@ class HostMapping {
   const std::string& Name() const { return name_; }
 
  private:
+  // What the platform holds for the mapping and its view; released when
+  // the mapping goes.
+  struct Owned;
   std::string name_;
-  char* data_ = nullptr;
   std::size_t size_ = 0;
-  // The Windows mapping handle; POSIX needs none once the view is mapped.
-  [[maybe_unused]] void* handle_ = nullptr;
+  std::unique_ptr<Owned> owned_;
+  char* data_ = nullptr;  // the view, owned by owned_
 };
 
 }  // namespace vc

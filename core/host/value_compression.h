@@ -1,16 +1,37 @@
 #pragma once
-// Compression of large exchange values on zlib. Neither function throws.
+// Compression of large exchange values on zlib.
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "core/base/error.h"
 
 namespace vc {
 
+// Ten thousand order lines are about 1.5 MB of text; 64 MiB leaves room for
+// any real order and stays far below what a 32-bit host can spare.
+constexpr std::size_t kMaxInflatedSize = std::size_t{64} << 20;
+
+// What a compression or decompression that cannot be done throws. A value
+// packed half way must not reach the host, and a value that is compressed
+// must not be taken as plain text: either would cost the order.
+class CompressionError : public Error { using Error::Error; };
+
 // One zlib stream (level 1, window 15, memory level 9, default strategy:
-// header 78 01). On a zlib error the output keeps what was written so far.
+// header 78 01). Throws CompressionError when zlib fails (out of memory).
 std::string CompressStream(const std::string& source);
+// Sees an unpacked value piece by piece, in order, before any of it is
+// kept, and may throw to refuse it: a value beyond what the caller can take
+// is then never held whole.
+using UnpackCheck = std::function<void(std::string_view piece)>;
+
 // Accepts a zlib stream, a gzip stream or bare deflate data; the trailer is
 // not checked. Bytes that do not inflate (plain text, a stream cut before
-// its last block, or a stream that would unpack to more than 64 MiB) come
-// back unchanged.
-std::string DecompressStream(const std::string& source);
+// its last block) come back unchanged; a check may have seen a part of
+// them unpacked before that was known. Throws CompressionError for a value
+// that inflates to more than kMaxInflatedSize bytes and when memory runs
+// out; what the check throws passes on.
+std::string DecompressStream(const std::string& source, const UnpackCheck& check = {});
 
 }  // namespace vc

@@ -30,10 +30,24 @@ class Platform {
   // Whole file; false when it cannot be opened or read.
   virtual bool ReadFile(const std::string& path, std::string& content) = 0;
   // Writes a new file beside the target and replaces the target with it, so
-  // a reader never sees a half-written file. False on any failure.
+  // a reader never sees a half-written file; where the new file cannot be
+  // created, rewrites the target in place (WriteFileSafely,
+  // file_replacing.h). False on any failure.
   virtual bool WriteFileReplacing(const std::string& path, const std::string& content) = 0;
   // Plain overwrite (scratch files).
   virtual bool WriteFile(const std::string& path, const std::string& content) = 0;
+
+  // The steps of WriteFileReplacing.
+  // Moves newFile over target. An existing target keeps its attributes and
+  // its security; a missing one is created by the move. False on failure
+  // (newFile then still exists).
+  virtual bool ReplaceByNewFile(const std::string& target, const std::string& newFile) = 0;
+  // Overwrites an existing file's content where it is, so it keeps its
+  // attributes and security; false when there is no such file or it cannot
+  // be written.
+  virtual bool RewriteInPlace(const std::string& path, const std::string& content) = 0;
+  // False when the file cannot be removed.
+  virtual bool RemoveFile(const std::string& path) = 0;
 };
 
 // The platform in use. Defaults to the implementation linked in.
@@ -67,6 +81,13 @@ class OverridingPlatform : public Platform {
   bool WriteFile(const std::string& p, const std::string& c) override {
     return inner_.WriteFile(p, c);
   }
+  bool ReplaceByNewFile(const std::string& t, const std::string& n) override {
+    return inner_.ReplaceByNewFile(t, n);
+  }
+  bool RewriteInPlace(const std::string& p, const std::string& c) override {
+    return inner_.RewriteInPlace(p, c);
+  }
+  bool RemoveFile(const std::string& p) override { return inner_.RemoveFile(p); }
 
  private:
   Platform& inner_;  // not owned

@@ -11,7 +11,8 @@ class Form;
 // Help context 1; with fit, a form with a border is placed by
 // FitFormToMonitor (Force off); then the class registered as
 // "TColorWrapper", when there is one, colours the form through its method
-// "SetProperties".
+// "SetProperties". The preparation knows the colour scheme only by that
+// name: whoever starts the library registers it (see RegisterColorWrapper).
 void PrepareForm(ui::Form& form, bool fit);
 
 // Brings the form to the front; true when the window system did.

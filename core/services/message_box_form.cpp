@@ -5,6 +5,7 @@
 #include "core/services/form_preparation.h"
 #include "core/services/message_box.h"
 #include "core/services/monitor_fit.h"
+#include "core/ui/input_policy.h"
 #include "core/ui/window_system.h"
 
 namespace vc {
@@ -19,7 +20,7 @@ constexpr int kHelpPanelHeight = 23;
 constexpr int kGapAboveButtons = 2;
 constexpr int kHelpPanelExtra = 5;
 
-ui::Font Tahoma8() { return ui::Font{"Tahoma", -11, ui::clBlack, false}; }
+TFont Tahoma8() { return TFont{"Tahoma", -11, clBlack, {}}; }
 
 // 70 % of the primary monitor's height, rounded half to even as the GUI
 // library rounds.
@@ -64,12 +65,14 @@ ui::Image* Picture(ui::Form* form, ui::Panel* parent, const char* name, const ch
 TFSB_BOX::TFSB_BOX(Component* owner) : Form(owner, "TFSB_BOX", "FSB_BOX") {
   AddAncestor("TFSB_BOX");
   SetBorderStyle(ui::BorderStyle::Dialog);
-  SetColor(ui::clWhite);
+  SetColor(clWhite);
   SetFont(Tahoma8());
   SetFormStyleStayOnTop(true);
   SetKeyPreview(true);
   SetPosition(ui::Position::ScreenCenter);
   SetBounds(0, 0, kDesignWidth, kDesignHeight);
+  // A person who does nothing more answers the box.
+  SetIdleEnd(ui::IdleEnd::Answer);
 
   Pquestion = ButtonPanel(this, "Pquestion");
   Image2 = Picture(this, Pquestion, "Image2", "PICTURE_QUESTION");
@@ -125,13 +128,13 @@ void TFSB_BOX::FormCreate() {
   MessageLabel = makeLabel(this, "MessageLabel");
   HelpLabel = makeLabel(FP_help, "HelpLabel");
 
-  Pmsg->SetColor(ui::clBtnFace);
-  Pquestion->SetColor(ui::clBtnFace);
+  Pmsg->SetColor(clBtnFace);
+  Pquestion->SetColor(clBtnFace);
   SetMaxHeight(MaxBoxHeight());
 }
 
 void TFSB_BOX::FormShow() {
-  SetColor(ui::clWhite);
+  SetColor(clWhite);
   MessageLabel->SetBounds(0, 0, ClientWidth(), MessageLabel->Height());
   MessageLabel->Paint();
   ui::Panel* buttons = VisibleButtonPanel();
@@ -236,14 +239,7 @@ void TFSB_BOX::MoveFocus(bool backwards) {
   for (ui::Control* button : IsQuestion() ? std::vector<ui::Control*>{FBhelpQ, FB_OK, FB_BREAK1}
                                           : std::vector<ui::Control*>{FBhelpS, FB_BREAK2})
     if (button->Showing() && button->Enabled()) order.push_back(button);
-  if (order.empty()) return;
-  std::size_t current = order.size();
-  for (std::size_t i = 0; i < order.size(); ++i)
-    if (order[i] == ActiveControl()) current = i;
-  std::size_t next;
-  if (current == order.size()) next = backwards ? order.size() - 1 : 0;
-  else next = backwards ? (current + order.size() - 1) % order.size() : (current + 1) % order.size();
-  order[next]->SetFocus();
+  if (ui::Control* next = ui::NextInTabOrder(order, ActiveControl(), !backwards)) next->SetFocus();
 }
 
 bool TFSB_BOX::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
@@ -263,7 +259,7 @@ void TFSB_BOX::LinkOpened() {
 
 ui::Owned<TFSB_BOX> CreateMessageBoxForm() {
   ui::Owned<TFSB_BOX> box = ui::Form::Create<TFSB_BOX>(nullptr);
-  box->SetColor(ui::clWhite);
+  box->SetColor(clWhite);
   FitFormToMonitor(*box, false);
   return box;
 }

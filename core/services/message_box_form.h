@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/services/sb_html_label.h"
 #include "core/ui/flat_button.h"
 #include "core/ui/form.h"
 #include "core/ui/image.h"
 #include "core/ui/panel.h"
+#include "core/ui/sb_html_label.h"
 
 namespace vc {
 

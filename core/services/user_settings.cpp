@@ -1,9 +1,9 @@
 #include "core/services/user_settings.h"
 
 #include "core/base/strings.h"
+#include "core/platform/paths.h"
 #include "core/platform/platform.h"
 #include "core/services/ini_file.h"
-#include "core/services/paths.h"
 
 namespace vc {
 

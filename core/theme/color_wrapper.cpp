@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/base/strings.h"
+#include "core/platform/paths.h"
 #include "core/platform/platform.h"
-#include "core/services/paths.h"
 #include "core/theme/scheme_walk.h"
 #include "core/ui/component.h"
 

@@ -33,7 +33,10 @@ class TColorWrapper : public ui::RegisteredObject {
 std::string ColourSchemeFileName();
 
 // Registers TColorWrapper under "TColorWrapper" with its method
-// "SetProperties".
+// "SetProperties". Called where the library starts (DllMain), and where a
+// program plays that start (native calchost, the test mains): a registrar
+// run at static initialisation would be dropped by the linker together
+// with a file of the static library that nothing refers to.
 void RegisterColorWrapper();
 
 }  // namespace vc

@@ -21,7 +21,7 @@ bool ColourScheme::FindValue(const std::string& key, std::string& value) const {
   return true;
 }
 
-bool FindSchemeColour(const ColourScheme& scheme, const std::string& key, ui::Color& colour) {
+bool FindSchemeColour(const ColourScheme& scheme, const std::string& key, TColor& colour) {
   std::string value;
   return scheme.FindValue(key, value) && ParseSchemeColour(value, colour);
 }

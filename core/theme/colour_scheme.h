@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/ui/types.h"
+#include "core/graphics/colour.h"
 
 namespace vc {
 
@@ -31,7 +31,7 @@ class ColourScheme {
 
 // The colour of a key: a colour name or a whole number. False when the key
 // is missing or its value is neither.
-bool FindSchemeColour(const ColourScheme& scheme, const std::string& key, ui::Color& colour);
+bool FindSchemeColour(const ColourScheme& scheme, const std::string& key, TColor& colour);
 // The whole number of a key. False when the key is missing, its value is
 // not a number, or it is -1 (the scheme's word for "not set").
 bool FindSchemeInteger(const ColourScheme& scheme, const std::string& key, int& value);

@@ -10,7 +10,7 @@ namespace {
 bool FindValueOfKind(const ColourScheme& scheme, const std::string& key, SchemeValueKind kind,
                      std::int64_t& value) {
   if (kind == SchemeValueKind::Colour) {
-    ui::Color colour = 0;
+    TColor colour = 0;
     if (!FindSchemeColour(scheme, key, colour)) return false;
     value = colour;
     return true;

@@ -7,11 +7,13 @@
 
 namespace vc::ui {
 
+TFont DefaultControlFont() { return TFont{"Tahoma", -11, clBlack, {}}; }
+
 Control::Control(Component* owner, std::string className, std::string name)
     : Component(owner, std::move(className), std::move(name)) {
   AddAncestor("TControl");
   Publish("Color", [this] { return std::int64_t(color_); },
-          [this](std::int64_t v) { SetColor(Color(v)); });
+          [this](std::int64_t v) { SetColor(TColor(v)); });
   Publish("Visible", [this] { return std::int64_t(visible_); },
           [this](std::int64_t v) { SetVisible(v != 0); });
   Publish("Enabled", [this] { return std::int64_t(enabled_); },
@@ -84,13 +86,13 @@ void Control::SetEnabled(bool enabled) {
   Changed();
 }
 
-void Control::SetColor(Color color) {
+void Control::SetColor(TColor color) {
   if (color_ == color) return;
   color_ = color;
   Changed();
 }
 
-void Control::SetFont(const Font& font) {
+void Control::SetFont(const TFont& font) {
   font_ = font;
   Changed();
 }

@@ -12,6 +12,9 @@ namespace vc::ui {
 
 class Form;
 
+// The font of a control until it is given one: Tahoma, 8 point, black.
+TFont DefaultControlFont();
+
 class Control : public Component {
  public:
   Control(Component* owner, std::string className, std::string name = std::string());
@@ -45,10 +48,10 @@ class Control : public Component {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
 
-  Color GetColor() const { return color_; }
-  void SetColor(Color color);
-  const Font& GetFont() const { return font_; }
-  void SetFont(const Font& font);
+  TColor GetColor() const { return color_; }
+  void SetColor(TColor color);
+  const TFont& GetFont() const { return font_; }
+  void SetFont(const TFont& font);
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 
@@ -74,8 +77,8 @@ class Control : public Component {
   bool visible_ = true;
   bool enabled_ = true;
   bool tabStop_ = false;
-  Color color_ = clBtnFace;
-  Font font_;
+  TColor color_ = clBtnFace;
+  TFont font_ = DefaultControlFont();
   std::string caption_;
 };
 

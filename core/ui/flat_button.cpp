@@ -6,9 +6,9 @@ FlatButton::FlatButton(Component* owner, std::string name, std::string className
     : Control(owner, std::move(className), std::move(name)) {
   AddAncestor("TFlatButton");
   SetTabStop(true);
-  auto colour = [this](const char* prop, Color& field) {
+  auto colour = [this](const char* prop, TColor& field) {
     Publish(prop, [&field] { return std::int64_t(field); },
-            [this, &field](std::int64_t v) { field = Color(v); Changed(); });
+            [this, &field](std::int64_t v) { field = TColor(v); Changed(); });
   };
   colour("ColorDown", ColorDown);
   colour("ColorFocused", ColorFocused);

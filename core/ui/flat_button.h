@@ -11,11 +11,11 @@ class FlatButton : public Control {
  public:
   FlatButton(Component* owner, std::string name, std::string className = "TFlatButton");
 
-  Color ColorDown = 0x00C4C4C4;
-  Color ColorFocused = 0x00D5D5D5;
-  Color ColorBorder = 0x00808080;
-  Color ColorHighLight = clWhite;
-  Color ColorShadow = clBlack;
+  TColor ColorDown = 0x00C4C4C4;
+  TColor ColorFocused = 0x00D5D5D5;
+  TColor ColorBorder = 0x00808080;
+  TColor ColorHighLight = clWhite;
+  TColor ColorShadow = clBlack;
   int Round = 0;
   int Margin = -1;
   int Spacing = 4;

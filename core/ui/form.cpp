@@ -1,6 +1,7 @@
 #include "core/ui/form.h"
 
 #include "core/base/error.h"
+#include "core/ui/input_policy.h"
 #include "core/ui/window_system.h"
 
 namespace vc::ui {
@@ -53,7 +54,7 @@ int Form::ShowModal() {
 
 void Form::Close() {
   // A modal form only sets its result; the modal loop then asks
-  // FormCloseQuery once (CanEndModal), as for a button that sets a result.
+  // FormCloseQuery once (ModalDone), as for a button that sets a result.
   if (modal_) {
     modalResult_ = mrCancel;
   } else if (FormCloseQuery()) {
@@ -61,11 +62,12 @@ void Form::Close() {
   }
 }
 
-bool Form::CanEndModal() {
-  bool allowed = true;
-  RunHandler([&] { allowed = FormCloseQuery(); });
-  if (!allowed) modalResult_ = mrNone;
-  return allowed;
+bool Form::ModalDone() {
+  return ui::ModalDone(modalResult_, [this] {
+    bool allowed = true;
+    RunHandler([&] { allowed = FormCloseQuery(); });
+    return allowed;
+  });
 }
 
 void Form::SetModalResult(int result) {
@@ -82,12 +84,16 @@ void Form::DoShow() {
   FormShow();
 }
 
-void Form::DispatchKey(int key, ShiftState shift) {
+bool Form::DispatchKey(int key, ShiftState shift) {
+  bool used = false;
   RunHandler([&] {
     if (keyPreview_) FormKeyDown(key, shift);
-    if (key != 0 && activeControl_ && activeControl_->Showing() && activeControl_->Enabled())
-      activeControl_->KeyDown(key, shift);
+    if (key == 0)
+      used = true;
+    else if (activeControl_ && activeControl_->Showing() && activeControl_->Enabled())
+      used = activeControl_->KeyDown(key, shift);
   });
+  return used;
 }
 
 void Form::DispatchClick(Control& control) {

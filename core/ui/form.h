@@ -14,6 +14,10 @@ namespace vc::ui {
 
 enum class BorderStyle { None, Single, Sizeable, Dialog };
 enum class Position { Designed, ScreenCenter };
+// How a person who does nothing more ends a form that is left idle (the
+// headless window system plays that person): by its close box, or, for a
+// form that asks something (a message box), by the answer its policy gives.
+enum class IdleEnd { CloseBox, Answer };
 
 class Form : public Control {
  public:
@@ -44,9 +48,10 @@ class Form : public Control {
   // A modal form ends its loop with mrCancel (FormCloseQuery is asked when
   // the loop ends); any other form is hidden when FormCloseQuery allows it.
   void Close();
-  // Called by a modal loop once the form has a result: asks FormCloseQuery
-  // and clears the result when the form refuses to close.
-  bool CanEndModal();
+  // Asked by a modal loop before each step: true once the form has a modal
+  // result that FormCloseQuery accepts; a refused result is cleared
+  // (ModalDone in input_policy.h).
+  bool ModalDone();
   int GetModalResult() const { return modalResult_; }
   void SetModalResult(int result);
   void PostMessage(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
@@ -63,6 +68,8 @@ class Form : public Control {
   void SetPosition(Position position) { position_ = position; }
   bool FormStyleStayOnTop() const { return stayOnTop_; }
   void SetFormStyleStayOnTop(bool on) { stayOnTop_ = on; }
+  IdleEnd GetIdleEnd() const { return idleEnd_; }
+  void SetIdleEnd(IdleEnd end) { idleEnd_ = end; }
   int MaxHeight() const { return maxHeight_; }
   void SetMaxHeight(int height) { maxHeight_ = height; }
   // Client size; the window system adds the frame.
@@ -74,8 +81,9 @@ class Form : public Control {
   // Runs the form's show steps (FormShow).
   void DoShow();
   // A key pressed while the form is active: preview first, then the
-  // focused control.
-  void DispatchKey(int key, ShiftState shift);
+  // focused control. True when one of them used the key up (the preview set
+  // it to 0, or the control took it): it must not reach a window then.
+  bool DispatchKey(int key, ShiftState shift);
   // A click on one of the form's controls.
   void DispatchClick(Control& control);
   // Runs an event handler as the GUI library does: an error that escapes it
@@ -97,6 +105,7 @@ class Form : public Control {
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   Position position_ = Position::Designed;
   bool stayOnTop_ = false;
+  IdleEnd idleEnd_ = IdleEnd::CloseBox;
   int maxHeight_ = 0;
 };
 

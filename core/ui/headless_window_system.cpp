@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/base/error.h"
+#include "core/base/scope_exit.h"
 #include "core/ui/combo_box.h"
 #include "core/ui/drop_target.h"
+#include "core/ui/edit_box.h"
 #include "core/ui/form.h"
 #include "core/ui/html_label.h"
+#include "core/ui/list_box.h"
 #include "core/ui/open_dialog.h"
 
 namespace vc::ui {
@@ -26,11 +29,25 @@ UserAction UserAction::Press(int key, ShiftState shift) {
   return a;
 }
 
-UserAction UserAction::SelectItem(std::string comboName, int index) {
+UserAction UserAction::SelectItem(std::string listName, int index) {
   UserAction a;
   a.kind = Kind::Select;
-  a.target = std::move(comboName);
+  a.target = std::move(listName);
   a.index = index;
+  return a;
+}
+
+UserAction UserAction::DoubleClickItem(std::string listName, int index) {
+  UserAction a = SelectItem(std::move(listName), index);
+  a.kind = Kind::DoubleClick;
+  return a;
+}
+
+UserAction UserAction::TypeText(std::string editName, std::string text) {
+  UserAction a;
+  a.kind = Kind::Type;
+  a.target = std::move(editName);
+  a.text = std::move(text);
   return a;
 }
 
@@ -99,21 +116,14 @@ void HeadlessWindowSystem::ControlDestroying(Control& control) {
 int HeadlessWindowSystem::ShowModal(Form& form) {
   modalStack_.push_back(&form);
   form.SetVisible(true);
-  struct Pop {
-    HeadlessWindowSystem* self;
-    Form* form;
-    ~Pop() {
-      self->modalStack_.pop_back();
-      form->SetVisible(false);
-    }
-  } pop{this, &form};
+  auto pop = ScopeExit([this, &form] {
+    modalStack_.pop_back();
+    form.SetVisible(false);
+  });
 
   form.RunHandler([&] { form.DoShow(); });
   for (;;) {
-    if (form.GetModalResult() != mrNone) {
-      if (form.CanEndModal()) break;
-      continue;
-    }
+    if (form.ModalDone()) break;
     if (DispatchOnePosted()) continue;
     if (!script_.empty()) {
       UserAction action = std::move(script_.front());
@@ -122,8 +132,8 @@ int HeadlessWindowSystem::ShowModal(Form& form) {
       continue;
     }
     // Nobody is left to act: the user closes the window, or answers a
-    // message box as the policy says.
-    if (form.InheritsFrom("TFSB_BOX")) {
+    // form that asks as the policy says.
+    if (form.GetIdleEnd() == IdleEnd::Answer) {
       static const char* const kAnswers[] = {"close ", "yes ", "no "};
       Record(std::string("idle-answer: ") + kAnswers[int(IdleAnswer)] + form.Name());
       if (IdleAnswer == BoxAnswer::Close) form.Close();
@@ -133,7 +143,7 @@ int HeadlessWindowSystem::ShowModal(Form& form) {
       form.Close();
     }
     if (form.GetModalResult() == mrNone) form.SetModalResult(mrCancel);
-    if (!form.CanEndModal()) break;  // a form that refuses would wait forever
+    if (!form.ModalDone()) break;  // a form that refuses would wait forever
   }
   return form.GetModalResult();
 }
@@ -201,8 +211,8 @@ bool HeadlessWindowSystem::ActiveFormBounds(Rect& bounds) {
   return true;
 }
 
-int HeadlessWindowSystem::TextWidth(const Font& font, const std::string& text) {
-  return int(text.size()) * (font.bold ? 7 : 6);
+int HeadlessWindowSystem::TextWidth(const TFont& font, const std::string& text) {
+  return int(text.size()) * (font.Bold() ? 7 : 6);
 }
 
 int HeadlessWindowSystem::ShellExecute(const std::string& verb, const std::string& target) {
@@ -222,9 +232,34 @@ void HeadlessWindowSystem::Apply(Form& form, const UserAction& action) {
       form.DispatchKey(action.key, action.shift);
       return;
     case UserAction::Kind::Select: {
-      auto* combo = dynamic_cast<ComboBox*>(form.FindComponent(action.target));
-      if (!combo) return Record("error: no list " + action.target);
-      form.RunHandler([&] { combo->UserSelect(action.index); });
+      Component* found = form.FindComponent(action.target);
+      if (auto* combo = dynamic_cast<ComboBox*>(found))
+        form.RunHandler([&] { combo->UserSelect(action.index); });
+      else if (auto* list = dynamic_cast<ListBox*>(found))
+        form.RunHandler([&] {
+          list->SetFocus();  // as a click on it does
+          list->UserSelect(action.index);
+        });
+      else
+        Record("error: no list " + action.target);
+      return;
+    }
+    case UserAction::Kind::DoubleClick: {
+      auto* list = dynamic_cast<ListBox*>(form.FindComponent(action.target));
+      if (!list) return Record("error: no list box " + action.target);
+      form.RunHandler([&] {
+        list->SetFocus();
+        list->UserDoubleClick(action.index);
+      });
+      return;
+    }
+    case UserAction::Kind::Type: {
+      auto* edit = dynamic_cast<EditBox*>(form.FindComponent(action.target));
+      if (!edit) return Record("error: no edit box " + action.target);
+      form.RunHandler([&] {
+        edit->SetFocus();
+        edit->UserType(action.text);
+      });
       return;
     }
     case UserAction::Kind::DropFiles:

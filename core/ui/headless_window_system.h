@@ -16,19 +16,26 @@ namespace vc::ui {
 
 struct UserAction {
   enum class Kind {
-    Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox, MouseDown
+    Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox, MouseDown,
+    Type, DoubleClick
   };
   Kind kind = Kind::CloseBox;
-  std::string target;               // component name (Click, Select)
+  std::string target;               // component name (Click, Select, Type, DoubleClick)
   int key = 0;                      // Key
   ShiftState shift;                 // Key
-  int index = -1;                   // Select
+  int index = -1;                   // Select, DoubleClick
+  std::string text;                 // Type
   int x = 0, y = 0;                 // MouseDown
   std::vector<std::string> files;   // ChooseFile (first), DropFiles
 
   static UserAction ClickOn(std::string name);
   static UserAction Press(int key, ShiftState shift = {});
-  static UserAction SelectItem(std::string comboName, int index);
+  // An item picked in a drop-down list or a list box.
+  static UserAction SelectItem(std::string listName, int index);
+  // A double click on an item of a list box.
+  static UserAction DoubleClickItem(std::string listName, int index);
+  // The text of an edit box as the user leaves it after typing.
+  static UserAction TypeText(std::string editName, std::string text);
   static UserAction ChooseFile(std::string path);
   static UserAction CancelDialog();
   static UserAction DropFiles(std::vector<std::string> paths);
@@ -49,11 +56,11 @@ class HeadlessWindowSystem : public WindowSystem {
   // (message boxes, TEXT as the box shows it), "plain:
   // TEXT" (plain dialogs), "dialog: INITIALDIR", "sound: N bytes", "beep",
   // "front: NAME", "idle-close: NAME", "idle-answer: close|yes|no NAME"
-  // (a message box left idle),
+  // (a form that asks, left idle),
   // "drop-target: NAME", "drop-revoked: NAME", "shell: VERB TARGET",
   // "error: TEXT" (a script step that did not fit).
   // A message box is a modal form like any other: script steps go to it
-  // while it is open (ClickOn("FB_BREAK2"), Press(VK_ESCAPE_), ...).
+  // while it is open (ClickOn with a button's name, Press(VK_ESCAPE_), ...).
   const std::vector<std::string>& Log() const { return log_; }
   std::vector<std::string> LogLines(const std::string& prefix) const;
   // Every screen cursor set, in order.
@@ -87,8 +94,8 @@ class HeadlessWindowSystem : public WindowSystem {
   std::vector<MonitorInfo> Monitors() override { return monitors_; }
   bool ActiveFormBounds(Rect& bounds) override;
   // Every character is 6 pixels wide (7 in bold), a line 13 pixels high.
-  int TextWidth(const Font& font, const std::string& text) override;
-  int TextHeight(const Font&) override { return 13; }
+  int TextWidth(const TFont& font, const std::string& text) override;
+  int TextHeight(const TFont&) override { return 13; }
   // Logs "shell: VERB TARGET" and answers with ShellAnswer.
   int ShellExecute(const std::string& verb, const std::string& target) override;
 
@@ -100,10 +107,10 @@ class HeadlessWindowSystem : public WindowSystem {
     hasActiveBounds_ = present;
   }
   int ShellAnswer = 0;
-  // How a message box (class TFSB_BOX) that is left idle ends: closed as
-  // by its close box (the default), or answered "Ja" (OK) or "Nein"
-  // (cancel), as a person following a policy would. Logged as
-  // "idle-answer: ...", never as "idle-close: ...".
+  // How a form that asks (IdleEnd::Answer, such as a message box) ends
+  // when it is left idle: closed as by its close box (the default), or
+  // answered yes (OK) or no (cancel), as a person following a policy
+  // would. Logged as "idle-answer: ...", never as "idle-close: ...".
   enum class BoxAnswer { Close, Yes, No };
   BoxAnswer IdleAnswer = BoxAnswer::Close;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A label whose text is HTML-lite markup (bold, line breaks, entities,
 // links). The window system lays it out and draws it (see
-// core/services/sb_html_label.h for the layout of a label's text).
+// core/ui/sb_html_label.h for the layout of a label's text).
 #include <functional>
 #include <string>
 

@@ -1,36 +1,11 @@
 #pragma once
-// Plain value types of the window framework: colours, fonts, bounds, keys,
-// modal results and the message numbers the forms use.
-#include <cstdint>
-#include <string>
+// Plain value types of the window framework: bounds, keys, modal results
+// and the message numbers the forms use. Colours and fonts are the ones of
+// the whole framework (core/graphics).
+#include "core/graphics/colour.h"
+#include "core/graphics/font.h"
 
 namespace vc::ui {
-
-// A colour as the system stores it: $00BBGGRR, or $80000000 plus a system
-// colour index.
-using Color = std::int32_t;
-constexpr Color clBlack = 0x000000;
-constexpr Color clWhite = 0xFFFFFF;
-constexpr Color clLime = 0x00FF00;
-constexpr Color clSystemBase = static_cast<Color>(0x80000000u);
-constexpr Color clWindow = clSystemBase + 5;
-constexpr Color clWindowText = clSystemBase + 8;
-constexpr Color clBtnFace = clSystemBase + 15;
-constexpr Color clBtnShadow = clSystemBase + 16;
-constexpr Color clGrayText = clSystemBase + 17;
-constexpr Color clBtnText = clSystemBase + 18;
-constexpr Color clBtnHighlight = clSystemBase + 20;
-constexpr Color clNone = 0x1FFFFFFF;
-
-struct Font {
-  std::string name = "Tahoma";
-  int height = -11;  // negative: character height in pixels
-  Color color = clBlack;
-  bool bold = false;
-  bool operator==(const Font& o) const {
-    return name == o.name && height == o.height && color == o.color && bold == o.bold;
-  }
-};
 
 struct Rect {
   int left = 0, top = 0, width = 0, height = 0;

@@ -75,8 +75,8 @@ class WindowSystem {
   // false when there is none.
   virtual bool ActiveFormBounds(Rect& bounds) = 0;
   // Text measuring for layouts done in portable code.
-  virtual int TextWidth(const Font& font, const std::string& text) = 0;
-  virtual int TextHeight(const Font& font) = 0;
+  virtual int TextWidth(const TFont& font, const std::string& text) = 0;
+  virtual int TextHeight(const TFont& font) = 0;
   // Asks the system shell to perform a verb on a file or address: 0 opened,
   // 1 failed, 2 no program for this file type.
   virtual int ShellExecute(const std::string& verb, const std::string& target) = 0;

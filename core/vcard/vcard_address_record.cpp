@@ -15,18 +15,6 @@ constexpr int kFirstTargetLine = 13;
 // so without a limit a file of nothing but TEL lines took minutes per MB.
 constexpr std::size_t kMaxCollectedLength = 4096;
 
-enum Line {
-  kLineMarker = 0,
-  kLineHonorificPrefix = 2,
-  kLineStreet = 5,
-  kLinePostalCode = 6,
-  kLineLocality = 7,
-  kLineAdditionalNames = 9,
-  kLineGivenName = 10,
-  kLineFamilyName = 11,
-  kLineOrganisation = 12,
-};
-
 // Pieces of a structured value, at least `count` of them, each ready for an
 // address line.
 std::vector<std::string> Pieces(const std::string& value, std::size_t count) {
@@ -64,14 +52,12 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
   lines[kLineMarker] = "2";
   std::string telephone, mobile, fax, email;
   std::string formattedName;
-  bool sawName = false;
 
   for (const std::string& cardLine : cardLines) {
     const std::string decoded = DecodeQuotedPrintableLine(cardLine);
     const CardProperty property = ParseCardProperty(decoded);
     const std::string value(property.value);
     if (EqualsUpper(property.name, "N")) {
-      sawName = true;
       const std::vector<std::string> name = Pieces(value, 4);
       lines[kLineHonorificPrefix] = name[3];
       lines[kLineAdditionalNames] = name[2];
@@ -98,9 +84,11 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
       lines[kLinePostalCode] = address[5];
     }
   }
-  // Cards that name a person only by FN (some phones, some CRMs) would
-  // otherwise arrive without a name.
-  if (!sawName) lines[kLineFamilyName] = formattedName;
+  // Cards that name a person only by FN (some phones, some CRMs, and
+  // exports that write "N:;;;;") would otherwise arrive without a name.
+  if (lines[kLineFamilyName].empty() && lines[kLineGivenName].empty() &&
+      lines[kLineAdditionalNames].empty() && lines[kLineHonorificPrefix].empty())
+    lines[kLineFamilyName] = formattedName;
 
   PlaceContact(lines, targets.fax, fax);
   PlaceContact(lines, targets.telephone, telephone);

@@ -16,6 +16,13 @@ std::string Latin1ToAnsi(std::string_view latin1) {
   return CurrentPlatform().WideToAnsi(wide);
 }
 
+std::string Windows1252ToAnsi(std::string_view cp1252) {
+  std::u16string wide;
+  wide.reserve(cp1252.size());
+  for (char c : cp1252) wide += Cp1252ToUnicode(static_cast<unsigned char>(c));
+  return CurrentPlatform().WideToAnsi(wide);
+}
+
 bool HoldsUtf8MultiByte(std::string_view text) {
   bool multiByte = false;
   for (char c : text)

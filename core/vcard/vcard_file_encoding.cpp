@@ -27,10 +27,12 @@ bool BigEndianGuess(std::string_view bytes) {
 
 UnicodeTestResult TestBytesUnicode(std::string_view bytes) {
   if (bytes.empty()) return UnicodeTestResult::Empty;
-  if (bytes.size() % 2 != 0) return UnicodeTestResult::No;
-  if ((ByteAt(bytes, 0) == 0xFF && ByteAt(bytes, 1) == 0xFE) ||
-      (ByteAt(bytes, 0) == 0xFE && ByteAt(bytes, 1) == 0xFF))
+  // A byte-order mark decides even at an odd size: a cut-off UTF-16 file
+  // read as ANSI would end at its first zero byte, with nothing read.
+  if (bytes.size() >= 2 && ((ByteAt(bytes, 0) == 0xFF && ByteAt(bytes, 1) == 0xFE) ||
+                            (ByteAt(bytes, 0) == 0xFE && ByteAt(bytes, 1) == 0xFF)))
     return UnicodeTestResult::Yes;
+  if (bytes.size() % 2 != 0) return UnicodeTestResult::No;
   const std::size_t end = bytes.size() < 2 + kUnicodeTestSpan ? bytes.size() : 2 + kUnicodeTestSpan;
   for (std::size_t i = 2; i < end; ++i)
     if (bytes[i] == '\0') return UnicodeTestResult::Yes;

@@ -9,8 +9,9 @@ namespace vc {
 enum class UnicodeTestResult { No, Yes, Undecided, Empty, Error };
 
 // Error: the file cannot be opened for reading. Then, on its bytes:
-// Empty: 0 bytes. No: an odd number of bytes. Yes: FF FE or FE FF at the
-// start, or a zero among the next (at most 500) bytes. Undecided otherwise.
+// Empty: 0 bytes. Yes: FF FE or FE FF at the start (whatever the size).
+// No: an odd number of bytes. Yes: a zero among the bytes after the first
+// two (at most 500 of them). Undecided otherwise.
 // Only Yes leads to a conversion. Never throws.
 UnicodeTestResult TestFileUnicode(const std::string& fileName);
 UnicodeTestResult TestBytesUnicode(std::string_view bytes);

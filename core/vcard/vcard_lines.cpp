@@ -34,37 +34,64 @@ bool IsBoundaryName(std::string_view name) {
   return EqualsUpper(name, "BEGIN") || EqualsUpper(name, "END");
 }
 
-// Picks the first card out of the stream of unfolded content lines.
-class FirstCardPicker {
- public:
-  explicit FirstCardPicker(const std::function<bool(std::string_view)>& wanted) : wanted_(wanted) {}
+bool IsNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.';
+}
 
-  bool Done() const { return done_; }
+// True when the line starts a content line of its own: a property name
+// (with its group) of letters, digits and "-", then parameters and the
+// value's colon. The pieces of a soft-broken value look otherwise: they
+// start with "=XX", a blank, a ";" or hold no colon.
+bool StartsContentLine(std::string_view line) {
+  const std::size_t nameEnd = line.find_first_of(";:");
+  if (nameEnd == std::string_view::npos || nameEnd == 0) return false;
+  for (char c : line.substr(0, nameEnd))
+    if (!IsNameChar(c)) return false;
+  return ParseCardProperty(line).hasValue;
+}
+
+// Splits the stream of unfolded content lines into cards and hands each
+// card's wanted lines on as soon as the card is complete.
+class CardSplitter {
+ public:
+  CardSplitter(const std::function<bool(std::string_view)>& wanted, const CardLinesSink& each)
+      : wanted_(wanted), each_(each) {}
+
+  bool Done() const { return stopped_; }
 
   void Take(std::string&& line) {
     const CardProperty property = ParseCardProperty(line);
     if (IsCardBoundary(property, "BEGIN")) {
-      if (!sawBegin_) {
-        // Lines before the first card belong to no card.
-        sawBegin_ = true;
-        lines_.clear();
-      }
+      // Lines before the first card belong to no card.
+      if (depth_ == 0) lines_.clear();
+      sawBegin_ = true;
       ++depth_;
     } else if (IsCardBoundary(property, "END")) {
-      if (depth_ > 0 && --depth_ == 0) done_ = true;
+      if (depth_ > 0 && --depth_ == 0) HandOn();
     } else if ((!sawBegin_ || depth_ == 1) && wanted_(property.name)) {
       lines_.push_back(std::move(line));
     }
   }
 
-  std::vector<std::string> Lines() { return std::move(lines_); }
+  // The end of the text: a card without its END ends here, and a text
+  // without any BEGIN is one card.
+  void Finish() {
+    if (!stopped_ && (!sawBegin_ || depth_ > 0)) HandOn();
+  }
 
  private:
+  void HandOn() {
+    stopped_ = !each_(std::move(lines_));
+    lines_.clear();
+  }
+
   const std::function<bool(std::string_view)>& wanted_;  // not owned
+  const CardLinesSink& each_;                            // not owned
   std::vector<std::string> lines_;
   bool sawBegin_ = false;
   int depth_ = 0;
-  bool done_ = false;
+  bool stopped_ = false;
 };
 
 // One content line while its physical lines are gathered. Lines that are not
@@ -114,27 +141,53 @@ struct ContentLine {
 
 }  // namespace
 
-std::vector<std::string> FirstCardLines(std::string_view text,
-                                        const std::function<bool(std::string_view name)>& wanted) {
-  FirstCardPicker picker(wanted);
+void ForEachCardLines(std::string_view text,
+                      const std::function<bool(std::string_view name)>& wanted,
+                      const CardLinesSink& each) {
+  CardSplitter splitter(wanted, each);
   ContentLine current;
   std::size_t position = 0;
   std::string_view line;
-  while (!picker.Done() && NextPhysicalLine(text, position, line)) {
+  bool emptyAfterSoftBreak = false;
+  while (!splitter.Done() && NextPhysicalLine(text, position, line)) {
     if (current.open && current.quotedPrintable && current.endsWithSoftBreak) {
-      current.ContinueAfterSoftBreak(line);
-    } else if (line.empty()) {
+      // Phone exports put empty lines between the pieces of a soft-broken
+      // value, and CR CR LF line ends read as an empty line after each line:
+      // the value goes on behind them, unless a new content line follows.
+      if (line.empty()) {
+        emptyAfterSoftBreak = true;
+        continue;
+      }
+      const bool valueEnded = emptyAfterSoftBreak && StartsContentLine(line);
+      emptyAfterSoftBreak = false;
+      if (!valueEnded) {
+        current.ContinueAfterSoftBreak(line);
+        continue;
+      }
+      current.ContinueAfterSoftBreak(std::string_view());  // drops the "="
+    }
+    if (line.empty()) {
       continue;
     } else if (IsBlank(line.front())) {
       // A fold with no line before it continues nothing.
       if (current.open) current.ContinueFold(line);
     } else {
-      if (current.open && current.kept) picker.Take(std::move(current.text));
+      if (current.open && current.kept) splitter.Take(std::move(current.text));
       current.Start(line, wanted);
     }
   }
-  if (!picker.Done() && current.open && current.kept) picker.Take(std::move(current.text));
-  return picker.Lines();
+  if (!splitter.Done() && current.open && current.kept) splitter.Take(std::move(current.text));
+  splitter.Finish();
+}
+
+std::vector<std::string> FirstCardLines(std::string_view text,
+                                        const std::function<bool(std::string_view name)>& wanted) {
+  std::vector<std::string> first;
+  ForEachCardLines(text, wanted, [&first](std::vector<std::string>&& lines) {
+    first = std::move(lines);
+    return false;
+  });
+  return first;
 }
 
 }  // namespace vc

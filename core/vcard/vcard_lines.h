@@ -1,5 +1,5 @@
 #pragma once
-// The content lines of one card out of a card file's text.
+// The content lines of the cards of a card file's text.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,12 +19,27 @@ namespace vc {
 //   cut the fold: some exports end lines with CR CR LF);
 // - in a quoted-printable line, a "=" at the end of a physical line is a soft
 //   line break: it goes, and the next physical line follows whatever it
-//   holds (an empty one then ends the value).
+//   holds. Empty lines behind a soft break are skipped; the value goes on
+//   with the next line unless that one starts a content line of its own
+//   (a name of letters, digits and "-", then the value's colon).
 //
 // Only the lines whose property name `wanted` accepts are returned; the
 // others, photo bodies above all, are skipped without being copied. Never
 // throws on odd text.
 std::vector<std::string> FirstCardLines(std::string_view text,
                                         const std::function<bool(std::string_view name)>& wanted);
+
+// Receives the lines of one card; returns false to stop the walk.
+using CardLinesSink = std::function<bool(std::vector<std::string>&& lines)>;
+
+// Every card of the text in one pass, in file order, each as FirstCardLines
+// gives the first: cards are the BEGIN:VCARD ... END:VCARD blocks at the top
+// level (nested ones belong to the card around them), and text between them
+// belongs to none. A text without any BEGIN:VCARD is a single card, the
+// whole text, so there is always at least one card (an empty text gives one
+// without lines). A card without its END reaches to the end of the text.
+void ForEachCardLines(std::string_view text,
+                      const std::function<bool(std::string_view name)>& wanted,
+                      const CardLinesSink& each);
 
 }  // namespace vc

@@ -89,4 +89,11 @@ bool DeclaresUtf8(const CardProperty& property) {
          HasParameter(property.parameters, "UTF-8");
 }
 
+bool DeclaresWindows1252(const CardProperty& property) {
+  for (const char* charset : {"CHARSET=WINDOWS-1252", "CHARSET=CP1252", "CHARSET=CP-1252",
+                              "CHARSET=X-CP1252", "CHARSET=WIN-1252", "CHARSET=MS-ANSI"})
+    if (HasParameter(property.parameters, charset)) return true;
+  return false;
+}
+
 }  // namespace vc

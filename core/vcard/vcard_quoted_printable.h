@@ -10,15 +10,21 @@ namespace vc {
 // any other "=" stays as it is.
 std::string DecodeQuotedPrintable(std::string_view encoded);
 
-// As above, with the decoded bytes brought into the ANSI code page: taken as
-// UTF-8 when utf8 is set, else as ISO-8859-1. Bytes that stood in the text
-// unencoded are already in the code page and stay as they are.
+// The character set that encoded bytes are taken in.
+enum class EncodedCharset { Latin1, Utf8, Windows1252 };
+
+// As above, with the decoded bytes brought into the ANSI code page from the
+// given character set. Bytes that stood in the text unencoded are already in
+// the code page and stay as they are.
+std::string DecodeQuotedPrintableToAnsi(std::string_view encoded, EncodedCharset charset);
+// utf8: EncodedCharset::Utf8, else EncodedCharset::Latin1.
 std::string DecodeQuotedPrintableToAnsi(std::string_view encoded, bool utf8);
 
 // The card line itself when its parameters do not declare quoted-printable;
 // otherwise the line with its value decoded into the ANSI code page (UTF-8
-// with CHARSET=UTF-8, else ISO-8859-1). Name and parameters stay as written:
-// decoded, the "=FA" of "TYPE=FAX" would turn into a byte.
+// with CHARSET=UTF-8, Windows-1252 with that charset or an alias of it, else
+// ISO-8859-1). Name and parameters stay as written: decoded, the "=FA" of
+// "TYPE=FAX" would turn into a byte.
 std::string DecodeQuotedPrintableLine(const std::string& line);
 
 }  // namespace vc

@@ -1,5 +1,6 @@
 #pragma once
 // The card reader: one contact card file into the host's 44 address lines.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,19 +18,23 @@ struct ContactTargets {
 
 constexpr int kAddressLineCount = 44;
 
-// Reads the card and returns exactly 44 address lines (line 0 "2").
-// Throws vc::Error, before anything else happens, when the file cannot be
-// opened or read.
+// Reads card `cardIndex` of the file (0, the first, by default; a file of
+// several cards lists them with ListVCards) and returns exactly 44 address
+// lines (line 0 "2"). Throws vc::Error, before anything else happens, when
+// the file cannot be opened or read, or holds fewer cards than that.
 //
 // A UTF-16 card (see TestFileUnicode) is converted to ANSI text first; that
 // text is also written to "00.TXT" in GetPluginTempFolder(), but the import
 // reads it from memory and goes on when the file cannot be written.
 std::vector<std::string> ReadVCardAddressLines(const std::string& fileName,
-                                               const ContactTargets& targets);
+                                               const ContactTargets& targets,
+                                               std::size_t cardIndex = 0);
 
 // The same import from the bytes of a card file, without the scratch copy of
-// a UTF-16 card. Never throws on bad bytes.
+// a UTF-16 card. Never throws on bad bytes; throws vc::Error when the bytes
+// hold fewer cards than cardIndex + 1 (there is always card 0).
 std::vector<std::string> ReadVCardAddressLinesFromBytes(std::string_view bytes,
-                                                        const ContactTargets& targets);
+                                                        const ContactTargets& targets,
+                                                        std::size_t cardIndex = 0);
 
 }  // namespace vc

@@ -68,7 +68,9 @@ std::string AddressLineText(std::string_view value) {
   std::string text = JoinLineBreaks(UnescapeValue(value));
   // A decoded "=00" would end the host's text in the middle of the record.
   text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
-  return text;
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 }  // namespace vc

@@ -22,7 +22,8 @@ std::string UnescapeValue(std::string_view value);
 std::string JoinLineBreaks(std::string_view text);
 
 // What a value or piece puts into an address line: unescaped, then joined,
-// without NUL characters (a NUL would end the host's text there).
+// without NUL characters (a NUL would end the host's text there) and without
+// blanks or tabs around it ("TEL;TYPE=work: 030 123 " gives "030 123").
 std::string AddressLineText(std::string_view value);
 
 }  // namespace vc

@@ -1,24 +1,34 @@
-// Loading and unloading the library: the module's cursors are registered
-// once for the process, and whatever outlives a module call (the sound
-// that may still play) is released when the library goes.
+// Loading and unloading the library: the module's cursors and the colour
+// scheme's class are registered once for the process, and the cursors are
+// destroyed when the library goes. Nothing here calls into the sound system:
+// the loader lock is held, and the sound of a call has ended with the call
+// (FinishWave).
 #include "shell/win32/win32_api.h"
 
+#include "module/forms/library_start.h"
 #include "shell/win32/cursors.h"
-#include "shell/win32/sound.h"
+
+// The C++ run-time linked into this library keeps a reserve for exceptions
+// thrown when memory has run out (about 70 KB); it gives it back only here.
+// A host that loads and frees the library for every call would otherwise
+// lose it each time.
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       ::DisableThreadLibraryCalls(instance);
       vc::win::RegisterModuleCursors(instance);
+      vc::StartLibraryServices();
       break;
     case DLL_PROCESS_DETACH:
-      // At process exit (reserved set) the system's threads are gone
-      // already; stopping a sound then could wait forever, and the memory
-      // goes with the process anyway.
+      // At process exit (reserved set) the memory goes with the process
+      // anyway, and other threads of the system may be gone already.
       if (!reserved) {
-        vc::win::StopWaveAndRelease();
         vc::win::ReleaseModuleCursors();
+        __gnu_cxx::__freeres();
       }
       break;
     default:

@@ -3,8 +3,10 @@
 #include "shell/win32/win32_api.h"
 #include <ole2.h>
 
+#include "core/platform/floating_point.h"
 #include "core/ui/window_system.h"
 #include "module/forms/module_run.h"
+#include "shell/win32/sound.h"
 #include "shell/win32/win32_window_system.h"
 
 // Exported through vcardmod.def only, so the name stays undecorated.
@@ -31,6 +33,10 @@ class OleForThisCall {
 }  // namespace
 
 extern "C" int __stdcall CalcModuleRun(const char* mapName) {
+  // The host's floating-point settings may let exceptions trap; everything
+  // below, the system's work for the module included, runs with them
+  // masked, and the host gets its own settings back.
+  vc::MaskedFloatingPoint floatingPoint;
   // The host cannot take a C++ exception: nothing passes this point.
   try {
     OleForThisCall ole;
@@ -39,5 +45,8 @@ extern "C" int __stdcall CalcModuleRun(const char* mapName) {
     vc::RunCalcModule(mapName);
   } catch (...) {
   }
+  // The host may free the library as soon as the call returns: the sound
+  // of an automatic import ends now, while the sound system may be called.
+  vc::win::FinishWave();
   return 0;
 }

@@ -1,9 +1,12 @@
 #include "module/forms/calc_basis_form.h"
 
+#include <new>
 #include <vector>
 
 #include "core/base/error.h"
 #include "core/base/numbers.h"
+#include "core/base/scope_exit.h"
+#include "core/host/order_data_bound.h"
 #include "core/host/value_compression.h"
 #include "core/platform/platform.h"
 #include "core/services/form_preparation.h"
@@ -14,16 +17,9 @@ namespace vc {
 
 namespace {
 
-// Restores the default cursor when the start ends, whatever happens.
-class BusyCursor {
- public:
-  BusyCursor() { ui::CurrentWindowSystem().SetScreenCursor(ui::crWaitAnimated); }
-  ~BusyCursor() {
-    if (ui::WindowSystem* ws = ui::ActiveWindowSystem()) ws->SetScreenCursor(ui::crDefault);
-  }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
+void ShowCommitError(const std::string& text) {
+  ShowMessageBox("<B>Kalkulation kann nicht gespeichert werden:</B><BR>" + text, "", "");
+}
 
 double SystemFloatOrZero(const std::string& text) {
   double value = 0;
@@ -37,7 +33,7 @@ TFCalcBasisClass::TFCalcBasisClass(Component* owner, std::string className, std:
   AddAncestor("TFCalcBasisClass");
   SetCaption("FCalcBasisClass");
   SetBounds(0, 0, 372, 109);
-  SetColor(ui::clBtnFace);
+  SetColor(clBtnFace);
 }
 
 TFCalcBasisClass::~TFCalcBasisClass() = default;
@@ -102,7 +98,11 @@ void TFCalcBasisClass::ReadContextKeys() {
 }
 
 void TFCalcBasisClass::WMStartModule() {
-  BusyCursor busy;
+  ui::CurrentWindowSystem().SetScreenCursor(ui::crWaitAnimated);
+  // The default cursor comes back when the start ends, whatever happens.
+  auto restoreCursor = ScopeExit([] {
+    if (ui::WindowSystem* ws = ui::ActiveWindowSystem()) ws->SetScreenCursor(ui::crDefault);
+  });
   try {
     ReadContextKeys();
     LoadOrderData();
@@ -116,19 +116,28 @@ void TFCalcBasisClass::WMStartModule() {
 
 void TFCalcBasisClass::LoadOrderData() {
   if (!mapKM_.Locate("DATA")) return;
-  const std::string value = FCanCompress ? OpenValueStream() : mapKM_.ValueA();
   TDataGrid& grid = FGridView->DataGridOrder();
+  // Lines that could never go back are refused before they are loaded; a
+  // packed value already while it unpacks.
+  const int columns = grid.Columns().Count();
+  const std::size_t mapSize = std::size_t(kExchangeMapSize);
+  const std::string value = FCanCompress
+                                ? OpenValueStream(RefuseOrderLinesWhileUnpacking(columns, mapSize))
+                                : mapKM_.ValueA();
+  RefuseOrderLinesThatCannotReturn(value, columns, FCanCompress, mapSize);
   grid.BeginLoading();
-  struct EndLoading {
-    TDataGrid& grid;
-    ~EndLoading() { grid.EndLoading(false); }
-  } end{grid};
+  auto endLoading = ScopeExit([&grid] { grid.EndLoading(false); });
   grid.LoadFromStream(value);  // a stream it cannot read fully keeps what was read
 }
 
 void TFCalcBasisClass::SaveOrderData() {
   std::string stream;
-  FGridView->DataGridOrder().SaveToStream(stream);
+  // The grid has shown why it failed; a cut-off order must never reach the
+  // host, so the commit fails too. A stream that could not travel back
+  // whole is such a failure.
+  const std::size_t largest = LargestReturnableOrderStream(FCanCompress, kExchangeMapSize);
+  if (!FGridView->DataGridOrder().SaveToStream(stream, largest))
+    throw Error("Die Auftragspositionen wurden nicht vollständig gespeichert.");
   if (FCanCompress) {
     StoreStreamValue("DATA", stream);
     return;
@@ -144,9 +153,9 @@ void TFCalcBasisClass::StoreStreamValue(const std::string& ident, const std::str
   mapKM_.SetValueA(FCanCompress ? CompressStream(source) : source);
 }
 
-std::string TFCalcBasisClass::OpenValueStream() {
+std::string TFCalcBasisClass::OpenValueStream(const UnpackCheck& check) {
   const std::string stored = mapKM_.ValueA();
-  return FCanCompress ? DecompressStream(stored) : stored;
+  return FCanCompress ? DecompressStream(stored, check) : stored;
 }
 
 bool TFCalcBasisClass::Commit() {
@@ -167,14 +176,23 @@ bool TFCalcBasisClass::Commit() {
     if (text.size() > std::size_t(kExchangeMapSize))
       throw Error("Auftragsdaten sind zu umfangreich");
 
-    const std::vector<char> zeros(kExchangeMapSize, '\0');
-    mapStream_->SetPosition(0);
-    mapStream_->Write(zeros.data(), kExchangeMapSize);
+    // The text, then NUL bytes to the map's end, from a small block: a
+    // commit under memory pressure needs no megabyte of zeros.
+    static const char kZeros[65536] = {};
     mapStream_->SetPosition(0);
     mapStream_->Write(text.data(), std::int32_t(text.size()));
+    for (std::int32_t left = kExchangeMapSize - std::int32_t(text.size()); left > 0;) {
+      const std::int32_t n = left < std::int32_t(sizeof kZeros) ? left : std::int32_t(sizeof kZeros);
+      mapStream_->Write(kZeros, n);
+      left -= n;
+    }
     return true;
   } catch (const Error& e) {
-    ShowMessageBox("<B>Kalkulation kann nicht gespeichert werden:</B><BR>" + e.Message(), "", "");
+    ShowCommitError(e.Message());
+    return false;
+  } catch (const std::bad_alloc&) {
+    // Out of memory is said like any other failure; the map is untouched.
+    ShowCommitError("Zu wenig Arbeitsspeicher.");
     return false;
   }
 }

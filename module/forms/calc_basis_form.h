@@ -9,14 +9,11 @@
 
 #include "core/host/exchange_table.h"
 #include "core/host/map_stream.h"
+#include "core/host/value_compression.h"
 #include "core/ui/form.h"
 #include "module/forms/smart_data_grid_view.h"
 
 namespace vc {
-
-// The exchange map's usable size: the module reads and writes exactly this
-// many bytes of it.
-constexpr std::int32_t kExchangeMapSize = 1000000;
 
 class TFCalcBasisClass : public ui::Form {
  public:
@@ -46,8 +43,9 @@ class TFCalcBasisClass : public ui::Form {
   // Stores the whole of source as ValueA of the first row Ident (appended
   // when missing), compressed when the host allows it.
   void StoreStreamValue(const std::string& ident, const std::string& source);
-  // ValueA of the current row, decompressed when the host allows it.
-  std::string OpenValueStream();
+  // ValueA of the current row, decompressed when the host allows it; check
+  // sees the value as it unpacks (value_compression.h).
+  std::string OpenValueStream(const UnpackCheck& check = {});
 
   ExchangeTable& MapKM() { return mapKM_; }
   MemoryMappedFileStream* MapStream() { return mapStream_.get(); }

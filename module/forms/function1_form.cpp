@@ -6,7 +6,9 @@
 #include "core/services/message_box.h"
 #include "core/services/user_settings.h"
 #include "core/ui/window_system.h"
+#include "core/vcard/vcard_card_list.h"
 #include "core/vcard/vcard_reader.h"
+#include "module/forms/card_chooser_form.h"
 
 namespace vc {
 
@@ -16,7 +18,16 @@ constexpr int kTargetCount = 20;
 
 bool IsTarget(int index) { return index >= 0 && index < kTargetCount; }
 
-ui::Font Tahoma() { return ui::Font{"Tahoma", -11, ui::clBlack, false}; }
+// An unreadable file counts as one card: its import then reports it.
+bool HoldsSeveralCards(const std::string& fileName) {
+  try {
+    return ListVCards(fileName).size() > 1;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+TFont Tahoma() { return TFont{"Tahoma", -11, clBlack, {}}; }
 
 }  // namespace
 
@@ -27,7 +38,7 @@ TFFunction1::TFFunction1(Component* owner)
   SetPosition(ui::Position::ScreenCenter);
   SetBounds(0, 0, 207, 166);
   SetKeyPreview(true);
-  SetFont(ui::Font{"MS Sans Serif", -11, ui::clBlack, false});
+  SetFont(TFont{"MS Sans Serif", -11, clBlack, {}});
 
   Panel1 = new ui::Panel(this, "Panel1");
   Panel1->SetParent(this);
@@ -56,7 +67,7 @@ TFFunction1::TFFunction1(Component* owner)
   PageControl1->SetParent(this);
   PageControl1->SetAlign(ui::Align::Client);
   PageControl1->SetBounds(0, 0, 207, 128);
-  PageControl1->SetFont(ui::Font{"Tahoma", -11, ui::clGrayText, false});
+  PageControl1->SetFont(TFont{"Tahoma", -11, clGrayText, {}});
 
   TabSheet1 = new ui::TabSheet(this, "TabSheet1", *PageControl1);
   TabSheet1->SetCaption("Einfügen als neue Adresse");
@@ -145,6 +156,20 @@ void TFFunction1::FormKeyDown(int& key, ui::ShiftState) {
   }
 }
 
+bool TFFunction1::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (message != kImportDroppedMessage)
+    return TFCalcBasisClass::HandleMessage(message, wParam, lParam);
+  const std::string fileName = std::move(droppedFile_);
+  droppedFile_.clear();
+  // Reported as an error of the drop is.
+  try {
+    if (!fileName.empty()) StartImport(fileName, false);
+  } catch (const std::exception& e) {
+    ShowMessageBox(PossibleErrorHeader() + e.what(), "", "");
+  }
+  return true;
+}
+
 void TFFunction1::StartModule() {
   ui::CurrentWindowSystem().ProcessMessages();
   // Whatever goes wrong here is dropped: the window then waits for the user.
@@ -189,13 +214,26 @@ void TFFunction1::ImportVCard(const std::string& fileName, bool autoImport) {
   targets.mobile = dccell->ItemIndex();
   targets.fax = dcfax->ItemIndex();
   targets.email = dcemail->ItemIndex();
-  AddressLines = ReadVCardAddressLines(fileName, targets);
+  std::size_t card = 0;
+  // The host's own import must not wait for anybody: it takes the first card.
+  if (!autoImport && !ChooseCardOf(fileName, card)) return;
+  AddressLines = ReadVCardAddressLines(fileName, targets, card);
   if (autoImport) {
     Wave1->Play();
     ui::CurrentWindowSystem().Sleep(50);
   }
   Commit();
   Close();
+}
+
+bool TFFunction1::ChooseCardOf(const std::string& fileName, std::size_t& card) {
+  card = 0;
+  const std::vector<CardSummary> cards = ListVCards(fileName);
+  if (cards.size() < 2) return true;
+  const int chosen = ChooseCard(cards);
+  if (chosen < 0) return false;
+  card = std::size_t(chosen);
+  return true;
 }
 
 bool TFFunction1::Commit() {
@@ -225,7 +263,12 @@ void TFFunction1::Drop(ui::DropData& data) {
       if (format != ui::kClipboardFormatHDrop) continue;
       if (data.QueryGetData(format)) {
         std::vector<std::string> files = data.DroppedFiles();
-        if (!files.empty()) StartImport(files.front(), false);
+        if (!files.empty() && HoldsSeveralCards(files.front())) {
+          droppedFile_ = files.front();
+          PostMessage(kImportDroppedMessage);
+        } else if (!files.empty()) {
+          StartImport(files.front(), false);
+        }
       }
       break;
     }

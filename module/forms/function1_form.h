@@ -1,7 +1,11 @@
 #pragma once
 // The module's window: imports one contact card as a new address into the
 // host's address lines (Ident "Helper"), commits and closes. The card comes
-// from the file dialog, from a drop, or from the host itself (line 45).
+// from the file dialog, from a drop, or from the host itself (line 45). From
+// a file of several cards the user picks one in the chooser
+// (card_chooser_form.h); the host's own import takes the first.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,9 @@ inline constexpr const char* kEmailTargetKey = "VCard.Plugin.email.Fieldnumber";
 inline constexpr const char* kCellTargetKey = "VCard.Plugin.cell.Fieldnumber";
 inline constexpr const char* kInitialDirKey = "VCard.Plugin.InitialDir";
 
+// Posted by Drop to itself for a dropped file of several cards.
+constexpr unsigned kImportDroppedMessage = ui::WM_USER_ + 2;
+
 class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
  public:
   explicit TFFunction1(Component* owner);
@@ -34,15 +41,21 @@ class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
   bool FormCloseQuery() override;
   void FormDestroy() override;
   void FormKeyDown(int& key, ui::ShiftState shift) override;
+  // kImportDroppedMessage: the import of a dropped file of several cards.
+  bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   void StartModule() override;
   bool Commit() override;
 
   void fcaClick();
   void fca_abortClick();
   // Reads the card into AddressLines, then (Auto: sound and 50 ms) commits
-  // and closes. Errors of the reader leave AddressLines unchanged.
+  // and closes. Without Auto, a file of several cards first shows the
+  // chooser; when the user cancels it, nothing changes and the window
+  // waits. Errors of the reader leave AddressLines unchanged.
   void ImportVCard(const std::string& fileName, bool autoImport);
-  // Drop target: the first file of the first CF_HDROP entry is imported.
+  // Drop target: the first file of the first CF_HDROP entry is imported. A
+  // file of several cards is imported after the drop has returned, so that
+  // the program the file came from does not wait while the user chooses.
   void Drop(ui::DropData& data) override;
 
   std::vector<std::string> AddressLines;
@@ -71,6 +84,11 @@ class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
   // The target test that every way of importing makes first.
   bool TargetsChosen();
   void StartImport(const std::string& fileName, bool autoImport);
+  // The card of the file to import: 0 for a file of one card, else the one
+  // the user picks. False when the user cancelled.
+  bool ChooseCardOf(const std::string& fileName, std::size_t& card);
+  // The dropped file of several cards that waits for kImportDroppedMessage.
+  std::string droppedFile_;
   ui::ComboBox* AddTargetRow(ui::HtmlLabel*& label, const char* labelName, const char* text,
                              int labelLeft, const char* listName, int top);
 };

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/platform/floating_point.h"
 #include "core/ui/window_system.h"
 #include "module/forms/function1_form.h"
 
@@ -20,6 +21,9 @@ void ShowPlain(const std::string& text) {
 }  // namespace
 
 int RunCalcModule(const char* mapName) noexcept {
+  // Masked floating-point exceptions for the whole call, the caller's
+  // settings back at its end (floating_point.h).
+  MaskedFloatingPoint floatingPoint;
   // A host cannot catch a C++ exception: every error ends here. The first
   // error is the one the user sees; the clean-up runs regardless.
   std::string error;

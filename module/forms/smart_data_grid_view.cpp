@@ -2,6 +2,7 @@
 
 #include "core/grid/order_line_grid.h"
 #include "core/services/form_preparation.h"
+#include "core/ui/window_system.h"
 
 namespace vc {
 
@@ -14,8 +15,12 @@ TFSmartDataGridView::TFSmartDataGridView(Component* owner)
   gridHolder_ = new TDataGridHolder(this, "DataGridOrder");
   gridHolder_->SetParent(this);
   gridHolder_->SetAlign(ui::Align::Client);
-  gridHolder_->SetColor(ui::clWhite);
+  gridHolder_->SetColor(clWhite);
   ConfigureOrderLineGrid(gridHolder_->Grid);
+  // A failed save of the order lines is said in the plain message dialog.
+  gridHolder_->Grid.ShowPlainMessage = [](const std::string& text) {
+    if (ui::WindowSystem* windows = ui::ActiveWindowSystem()) windows->ShowPlainMessage(text);
+  };
 }
 
 }  // namespace vc

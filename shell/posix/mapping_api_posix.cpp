@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/base/error.h"
+#include "core/base/unique_any.h"
 #include "core/host/map_stream.h"
 
 namespace vc {
@@ -181,34 +182,41 @@ MappingApi& DefaultMappingApi() {
   return api;
 }
 
-HostMapping::HostMapping(const std::string& name, std::size_t size) : name_(name), size_(size) {
+// The view, unmapped first, and the object's name, removed then, so that
+// nothing is left behind.
+struct HostMapping::Owned {
+  std::string shmName;
+  void* view = MAP_FAILED;
+  std::size_t size = 0;
+  ~Owned() {
+    if (view != MAP_FAILED) munmap(view, size);
+    if (!shmName.empty()) shm_unlink(shmName.c_str());
+  }
+};
+
+HostMapping::HostMapping(const std::string& name, std::size_t size)
+    : name_(name), size_(size), owned_(std::make_unique<Owned>()) {
   const std::string shmName = ShmName(name);
   // Exclusive: an object of that name belongs to another exchange, or was
   // left behind by a crashed run; either way it is not ours to take over.
-  int fd = shm_open(shmName.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
-  if (fd < 0) ThrowCreateError(name, errno);
+  unique_any<int, ::close, -1> fd(shm_open(shmName.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600));
+  if (!fd) ThrowCreateError(name, errno);
+  owned_->shmName = shmName;
   // ftruncate zero-fills; the mapping keeps the object open, not the fd.
-  void* view = MAP_FAILED;
   int error = 0;
   if (size == 0) {
     error = EINVAL;
-  } else if (ftruncate(fd, static_cast<off_t>(size)) != 0) {
+  } else if (ftruncate(fd.get(), static_cast<off_t>(size)) != 0) {
     error = errno;
   } else {
-    view = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (view == MAP_FAILED) error = errno;
+    owned_->view = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd.get(), 0);
+    if (owned_->view == MAP_FAILED) error = errno;
   }
-  close(fd);
-  if (view == MAP_FAILED) {
-    shm_unlink(shmName.c_str());
-    ThrowCreateError(name, error);
-  }
-  data_ = static_cast<char*>(view);
+  if (owned_->view == MAP_FAILED) ThrowCreateError(name, error);
+  owned_->size = size;
+  data_ = static_cast<char*>(owned_->view);
 }
 
-HostMapping::~HostMapping() {
-  if (data_ != nullptr) munmap(data_, size_);
-  shm_unlink(ShmName(name_).c_str());
-}
+HostMapping::~HostMapping() = default;
 
 }  // namespace vc

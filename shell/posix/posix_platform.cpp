@@ -1,6 +1,7 @@
 // The POSIX stand-in for the platform: lets native tests and tools run the
 // same core against a real file system. Windows paths are mapped by turning
 // every backslash into a slash.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 
 #include "core/platform/cp1252.h"
+#include "core/platform/file_replacing.h"
 #include "core/platform/platform.h"
 
 namespace vc {
@@ -91,17 +93,30 @@ class PosixPlatform : public Platform {
   }
 
   bool WriteFileReplacing(const std::string& path, const std::string& content) override {
-    std::string target = ToPosix(path);
-    std::string temp = target + ".new";
-    if (!WriteFile(temp, content)) {
-      std::remove(temp.c_str());
-      return false;
+    return WriteFileSafely(*this, path, content);
+  }
+
+  bool ReplaceByNewFile(const std::string& target, const std::string& newFile) override {
+    const std::string to = ToPosix(target), from = ToPosix(newFile);
+    struct stat old;
+    if (stat(to.c_str(), &old) == 0) chmod(from.c_str(), old.st_mode & 07777);
+    return std::rename(from.c_str(), to.c_str()) == 0;
+  }
+
+  bool RewriteInPlace(const std::string& path, const std::string& content) override {
+    const int fd = open(ToPosix(path).c_str(), O_WRONLY | O_TRUNC);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < content.size()) {
+      const ssize_t n = write(fd, content.data() + done, content.size() - done);
+      if (n <= 0) break;
+      done += std::size_t(n);
     }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-      std::remove(temp.c_str());
-      return false;
-    }
-    return true;
+    return close(fd) == 0 && done == content.size();
+  }
+
+  bool RemoveFile(const std::string& path) override {
+    return std::remove(ToPosix(path).c_str()) == 0;
   }
 };
 

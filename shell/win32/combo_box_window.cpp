@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/ui/combo_box.h"
-#include "core/ui/form.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -30,11 +29,7 @@ class ComboBoxWindow : public ControlWindow {
   bool OnCommand(WORD code) override {
     if (code != CBN_SELCHANGE) return false;
     const int index = int(::SendMessageA(Handle(), CB_GETCURSEL, 0, 0));
-    auto pick = [&] { list_->UserSelect(index); };
-    if (ui::Form* form = list_->ParentForm())
-      form->RunHandler(pick);
-    else
-      pick();
+    RunUserInput([&] { list_->UserSelect(index); });
     return true;
   }
 

@@ -6,9 +6,11 @@
 
 namespace vc::ui {
 class ComboBox;
+class EditBox;
 class FlatButton;
 class HtmlLabel;
 class Image;
+class ListBox;
 class PageControl;
 class Panel;
 class TabSheet;
@@ -22,6 +24,8 @@ std::unique_ptr<ControlWindow> MakeFlatButtonWindow(Win32WindowSystem& system,
 std::unique_ptr<ControlWindow> MakeHtmlLabelWindow(Win32WindowSystem& system,
                                                    ui::HtmlLabel& label);
 std::unique_ptr<ControlWindow> MakeComboBoxWindow(Win32WindowSystem& system, ui::ComboBox& list);
+std::unique_ptr<ControlWindow> MakeListBoxWindow(Win32WindowSystem& system, ui::ListBox& list);
+std::unique_ptr<ControlWindow> MakeEditBoxWindow(Win32WindowSystem& system, ui::EditBox& edit);
 std::unique_ptr<ControlWindow> MakePageControlWindow(Win32WindowSystem& system,
                                                      ui::PageControl& pages);
 std::unique_ptr<ControlWindow> MakeTabSheetWindow(Win32WindowSystem& system, ui::TabSheet& sheet);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/platform/floating_point.h"
+#include "core/ui/form.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -23,13 +25,26 @@ HMODULE ThisModule() {
 namespace {
 
 int g_classUsers = 0;
+// The forms' icons, owned from the first registration to the last. They
+// belong to the class: set on every window (WM_SETICON), under Wine each
+// window's icon cost the process about 10 KB that it never got back.
+HICON g_formIcon = nullptr;
+HICON g_formIconSmall = nullptr;
+
+HICON LoadFormIcon(HMODULE resources, int widthMetric, int heightMetric) {
+  return static_cast<HICON>(::LoadImageA(resources, "APP_ICON", IMAGE_ICON,
+                                         ::GetSystemMetrics(widthMetric),
+                                         ::GetSystemMetrics(heightMetric), 0));
+}
 
 const char* const kOwnClasses[] = {kFormClass, kContainerClass, kHtmlLabelClass, kImageClass};
 
 }  // namespace
 
-void RegisterOwnWindowClasses() {
+void RegisterOwnWindowClasses(HMODULE resources) {
   if (g_classUsers++ > 0) return;
+  g_formIcon = LoadFormIcon(resources, SM_CXICON, SM_CYICON);
+  g_formIconSmall = LoadFormIcon(resources, SM_CXSMICON, SM_CYSMICON);
   for (const char* name : kOwnClasses) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -38,6 +53,10 @@ void RegisterOwnWindowClasses() {
     wc.hInstance = ThisModule();
     wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = name;
+    if (name == kFormClass) {
+      wc.hIcon = g_formIcon;
+      wc.hIconSm = g_formIconSmall;
+    }
     // A class left behind by an earlier copy of the library would point
     // into code that is gone: it is replaced.
     if (!::RegisterClassExA(&wc) && ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS) {
@@ -50,6 +69,10 @@ void RegisterOwnWindowClasses() {
 void UnregisterOwnWindowClasses() {
   if (g_classUsers == 0 || --g_classUsers > 0) return;
   for (const char* name : kOwnClasses) ::UnregisterClassA(name, ThisModule());
+  for (HICON* icon : {&g_formIcon, &g_formIconSmall}) {
+    if (*icon) ::DestroyIcon(*icon);
+    *icon = nullptr;
+  }
 }
 
 ControlWindow::ControlWindow(Win32WindowSystem& system, ui::Control& control)
@@ -120,7 +143,7 @@ RECT ControlWindow::ChildArea() const {
 }
 
 HBRUSH ControlWindow::OnControlColor(HDC dc) {
-  ::SetTextColor(dc, ToColorRef(control_->GetFont().color));
+  ::SetTextColor(dc, ToColorRef(control_->GetFont().Color));
   const COLORREF back = ToColorRef(control_->GetColor());
   ::SetBkColor(dc, back);
   return system_->BrushFor(back);
@@ -131,6 +154,13 @@ void ControlWindow::PaintContent(HDC dc, const RECT& rect) {
 }
 
 HFONT ControlWindow::Font() const { return system_->FontFor(control_->GetFont()); }
+
+void ControlWindow::RunUserInput(const std::function<void()>& input) const {
+  if (ui::Form* form = control_->ParentForm())
+    form->RunHandler(input);
+  else
+    input();
+}
 
 bool ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
@@ -190,7 +220,10 @@ LRESULT ControlWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK ControlWindow::OwnWindowProc(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam) {
   // The boundary between the system and the framework: whatever a handler
-  // throws ends here, as a message procedure cannot pass it on.
+  // throws ends here, as a message procedure cannot pass it on. The system
+  // may call in from the host's code, under the host's floating-point
+  // settings.
+  MaskedFloatingPoint floatingPoint;
   try {
     if (message == WM_NCCREATE) {
       auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);

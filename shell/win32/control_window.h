@@ -6,6 +6,7 @@
 // hands every message to the ControlWindow behind the window.
 #include "shell/win32/win32_api.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -84,6 +85,9 @@ class ControlWindow {
   virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // The model's font as a GDI font (owned by the window system).
   HFONT Font() const;
+  // Runs what the user's input does to the model as the control's form runs
+  // an event handler (an error is shown, the window goes on).
+  void RunUserInput(const std::function<void()>& input) const;
 
  private:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -106,8 +110,10 @@ extern const char kHtmlLabelClass[];
 extern const char kImageClass[];
 // Registers them for this module; counted, so that nested window systems
 // share one registration. The last unregistration removes them (a library
-// that is unloaded must not leave classes behind that point into it).
-void RegisterOwnWindowClasses();
+// that is unloaded must not leave classes behind that point into it). The
+// forms' class carries the window icon "APP_ICON" of resources, loaded with
+// the first registration and destroyed with the last.
+void RegisterOwnWindowClasses(HMODULE resources);
 void UnregisterOwnWindowClasses();
 
 // The window of the right kind for a control (by its class).

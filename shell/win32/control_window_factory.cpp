@@ -1,9 +1,11 @@
 // Picks the window of the right kind for a control.
 #include "core/ui/combo_box.h"
+#include "core/ui/edit_box.h"
 #include "core/ui/flat_button.h"
 #include "core/ui/form.h"
 #include "core/ui/html_label.h"
 #include "core/ui/image.h"
+#include "core/ui/list_box.h"
 #include "core/ui/page_control.h"
 #include "core/ui/panel.h"
 #include "shell/win32/control_kinds.h"
@@ -37,6 +39,8 @@ std::unique_ptr<ControlWindow> MakeControlWindow(Win32WindowSystem& system, ui::
   if (auto* button = dynamic_cast<ui::FlatButton*>(&control)) return MakeFlatButtonWindow(system, *button);
   if (auto* label = dynamic_cast<ui::HtmlLabel*>(&control)) return MakeHtmlLabelWindow(system, *label);
   if (auto* list = dynamic_cast<ui::ComboBox*>(&control)) return MakeComboBoxWindow(system, *list);
+  if (auto* list = dynamic_cast<ui::ListBox*>(&control)) return MakeListBoxWindow(system, *list);
+  if (auto* edit = dynamic_cast<ui::EditBox*>(&control)) return MakeEditBoxWindow(system, *edit);
   if (auto* image = dynamic_cast<ui::Image*>(&control)) return MakeImageWindow(system, *image);
   return MakePlainWindow(system, control);
 }

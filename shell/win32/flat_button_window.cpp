@@ -74,7 +74,7 @@ class FlatButtonWindow : public ControlWindow {
  private:
   void PaintButton(HDC dc, const RECT& rect, const ButtonState& state) const {
     const ui::FlatButton& b = *button_;
-    const ui::Color face = state.pressed ? b.ColorDown : state.focused ? b.ColorFocused : b.GetColor();
+    const TColor face = state.pressed ? b.ColorDown : state.focused ? b.ColorFocused : b.GetColor();
     FillSolid(dc, rect, ToColorRef(face));
     if (state.pressed)
       FrameRect(dc, rect, ToColorRef(b.ColorShadow), ToColorRef(b.ColorHighLight));
@@ -102,7 +102,7 @@ class FlatButtonWindow : public ControlWindow {
     }
     if (textWidth > 0) {
       ::SetBkMode(dc, TRANSPARENT);
-      ::SetTextColor(dc, state.disabled ? ::GetSysColor(COLOR_GRAYTEXT) : ToColorRef(b.GetFont().color));
+      ::SetTextColor(dc, state.disabled ? ::GetSysColor(COLOR_GRAYTEXT) : ToColorRef(b.GetFont().Color));
       RECT textRect{rect.left + x + shift, rect.top + (height - textHeight) / 2 + shift, 0, 0};
       textRect.right = textRect.left + textWidth;
       textRect.bottom = textRect.top + textHeight;

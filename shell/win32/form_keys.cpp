@@ -1,8 +1,7 @@
 #include "shell/win32/form_keys.h"
 
-#include <algorithm>
-
 #include "core/ui/flat_button.h"
+#include "core/ui/input_policy.h"
 #include "shell/win32/form_window.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -34,21 +33,11 @@ char UpperCp1252(char c) {
   return text[0];
 }
 
-// The letter after the single '&' of a caption ("&&" is a plain '&').
-char ShortcutOf(const std::string& caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return caption[i + 1];
-    ++i;
-  }
-  return 0;
-}
-
 bool ClickShortcut(Win32WindowSystem& system, ui::Form& form, char typed) {
   std::vector<ui::FlatButton*> buttons;
   CollectButtons(form, buttons);
   for (ui::FlatButton* button : buttons) {
-    const char shortcut = ShortcutOf(button->Caption());
+    const char shortcut = ui::CaptionShortcut(button->Caption());
     if (!shortcut || UpperCp1252(shortcut) != UpperCp1252(typed)) continue;
     if (!button->Showing() || !button->Enabled() || !system.HandleOf(*button)) continue;
     form.DispatchClick(*button);
@@ -59,17 +48,9 @@ bool ClickShortcut(Win32WindowSystem& system, ui::Form& form, char typed) {
 
 void MoveFocus(Win32WindowSystem& system, FormWindow& window, bool forward) {
   ui::Form& form = window.Form();
-  const std::vector<ui::Control*> order = TabOrder(system, form);
-  if (order.empty()) return;
-  auto at = std::find(order.begin(), order.end(), form.ActiveControl());
-  std::size_t next = 0;
-  if (at != order.end()) {
-    const std::size_t index = std::size_t(at - order.begin());
-    next = forward ? (index + 1) % order.size() : (index + order.size() - 1) % order.size();
-  } else if (!forward) {
-    next = order.size() - 1;
-  }
-  form.SetActiveControl(order[next]);
+  ui::Control* next = ui::NextInTabOrder(TabOrder(system, form), form.ActiveControl(), forward);
+  if (!next) return;
+  form.SetActiveControl(next);
   window.FocusActiveControl();
 }
 
@@ -118,10 +99,12 @@ bool PreTranslateFormKey(Win32WindowSystem& system, const MSG& message) {
     MoveFocus(system, *window, !shift.shift);
     return true;
   }
-  form->DispatchKey(int(message.wParam), shift);
+  const bool used = form->DispatchKey(int(message.wParam), shift);
   // The handler may have moved the focus in the model (arrow keys of a box).
   if (system.WindowOf(*form) == window) MatchFocus(system, *window);
-  return false;
+  // A key the form used up goes no further: an edit box would beep at
+  // Enter, and an arrow key the form gave a meaning would move its caret.
+  return used;
 }
 
 }  // namespace vc::win

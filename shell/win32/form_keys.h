@@ -3,7 +3,8 @@
 // treats them: Tab and Shift+Tab move the focus among the tab-stop
 // controls; Alt with a letter clicks the flat button whose caption marks
 // that letter with '&'; every other key goes through Form::DispatchKey (the
-// form's key preview, then the focused control) and then on to the window.
+// form's key preview, then the focused control) and then, unless one of
+// them used it up, on to the window.
 #include "shell/win32/win32_api.h"
 
 #include <vector>

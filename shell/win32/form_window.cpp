@@ -5,13 +5,6 @@
 
 namespace vc::win {
 
-namespace {
-
-// The module's window icon (16 and 32 pixels in one resource).
-const char kIconResource[] = "APP_ICON";
-
-}  // namespace
-
 FormWindow::FormWindow(Win32WindowSystem& system, ui::Form& form)
     : ControlWindow(system, form), form_(&form), appliedLeft_(form.Left()), appliedTop_(form.Top()) {}
 
@@ -56,7 +49,6 @@ RECT FormWindow::OuterRect() const {
 }
 
 void FormWindow::SyncContent() {
-  if (!bigIcon_) LoadIcons();
   RECT have{};
   ::GetWindowRect(Handle(), &have);
   const RECT want = OuterRect();
@@ -74,21 +66,6 @@ void FormWindow::SyncContent() {
   if (x != have.left || y != have.top || width != have.right - have.left ||
       height != have.bottom - have.top)
     ::SetWindowPos(Handle(), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void FormWindow::LoadIcons() {
-  HMODULE module = System().ResourceModule();
-  if (!module) return;
-  bigIcon_.reset(static_cast<HICON>(::LoadImageA(module, kIconResource, IMAGE_ICON,
-                                                 ::GetSystemMetrics(SM_CXICON),
-                                                 ::GetSystemMetrics(SM_CYICON), 0)));
-  smallIcon_.reset(static_cast<HICON>(::LoadImageA(module, kIconResource, IMAGE_ICON,
-                                                   ::GetSystemMetrics(SM_CXSMICON),
-                                                   ::GetSystemMetrics(SM_CYSMICON), 0)));
-  if (bigIcon_)
-    ::SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
-  if (smallIcon_)
-    ::SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
 }
 
 void FormWindow::ApplyVisibility(bool show) {

@@ -42,7 +42,6 @@ class FormWindow : public ControlWindow {
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
-  void LoadIcons();
   bool HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   ui::Form* form_;  // not owned
@@ -50,8 +49,6 @@ class FormWindow : public ControlWindow {
   bool placedOnce_ = false;
   int appliedLeft_ = 0;
   int appliedTop_ = 0;
-  unique_hicon bigIcon_;
-  unique_hicon smallIcon_;
 };
 
 }  // namespace vc::win

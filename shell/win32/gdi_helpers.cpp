@@ -4,10 +4,9 @@
 
 namespace vc::win {
 
-COLORREF ToColorRef(ui::Color color) {
-  const auto bits = static_cast<std::uint32_t>(color);
-  if (bits & 0x80000000u) return ::GetSysColor(int(bits & 0xFF));
-  return COLORREF(bits & 0x00FFFFFFu);
+COLORREF ToColorRef(TColor color) {
+  if (color & kSystemColourFlag) return ::GetSysColor(int(color & 0xFF));
+  return COLORREF(color & 0x00FFFFFFu);
 }
 
 MemoryCanvas::MemoryCanvas(int width, int height)
@@ -21,10 +20,7 @@ MemoryCanvas::MemoryCanvas(int width, int height)
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   bitmap_.reset(::CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
-  if (dc_ && bitmap_) {
-    restore_.dc = dc_.get();
-    restore_.original = ::SelectObject(dc_.get(), bitmap_.get());
-  }
+  if (dc_ && bitmap_) selected_.emplace(dc_.get(), bitmap_.get());
 }
 
 unsigned MemoryCanvas::Pixel(int x, int y) const {

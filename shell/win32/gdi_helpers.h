@@ -4,14 +4,16 @@
 // conversion of the framework's colours.
 #include "shell/win32/win32_api.h"
 
-#include "core/ui/types.h"
+#include <optional>
+
+#include "core/graphics/colour.h"
 #include "shell/win32/unique_any.h"
 
 namespace vc::win {
 
 // The framework's colour ($00BBGGRR, or a system colour index above
 // $80000000) as a COLORREF.
-COLORREF ToColorRef(ui::Color color);
+COLORREF ToColorRef(TColor color);
 
 // Selects an object into a DC and puts the previous one back.
 class ScopedSelect {
@@ -77,13 +79,7 @@ class MemoryCanvas {
   unique_hbitmap bitmap_;
   void* bits_ = nullptr;  // owned by bitmap_
   // Puts the DC's first bitmap back before the bitmap is deleted.
-  struct Restore {
-    HDC dc = nullptr;
-    HGDIOBJ original = nullptr;
-    ~Restore() {
-      if (dc && original) ::SelectObject(dc, original);
-    }
-  } restore_;
+  std::optional<ScopedSelect> selected_;
 };
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color);

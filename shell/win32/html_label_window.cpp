@@ -1,15 +1,15 @@
 // HTML labels: the text laid out by the framework's markup layout
-// (core/services/sb_html_label.h) and drawn run by run; the framework's own
+// (core/ui/sb_html_label.h) and drawn run by run; the framework's own
 // label (TSBHTM) adds its bevels and may size itself to its text as it is
 // painted. Mouse presses and the cursor over the label go to the label,
 // which follows its links. The window's text is the label's plain text, so
 // that a screen reader (or a test) can read it.
 #include <string>
 
-#include "core/services/markup/markup_parser.h"
-#include "core/services/sb_html_label.h"
 #include "core/ui/form.h"
 #include "core/ui/html_label.h"
+#include "core/ui/markup/markup_parser.h"
+#include "core/ui/sb_html_label.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/cursors.h"
 #include "shell/win32/gdi_helpers.h"
@@ -81,16 +81,16 @@ class HtmlLabelWindow : public ControlWindow {
 
  private:
   void DrawLayout(HDC dc, const MarkupLayout& layout) {
-    ui::Font normal = label_->GetFont();
-    ui::Font bold = normal;
-    bold.bold = true;
+    TFont normal = label_->GetFont();
+    TFont bold = normal;
+    bold.Style.Include(TFontStyle::fsBold);
     const HFONT fonts[2] = {System().FontFor(normal), System().FontFor(bold)};
     ScopedSelect keep(dc, fonts[0]);
     ::SetBkMode(dc, TRANSPARENT);
     for (const LayoutLine& line : layout.lines) {
       for (const LayoutRun& run : line.runs) {
         ::SelectObject(dc, fonts[run.bold ? 1 : 0]);
-        const COLORREF colour = ToColorRef(run.IsLink() ? kLinkColor : normal.color);
+        const COLORREF colour = ToColorRef(run.IsLink() ? kLinkColor : normal.Color);
         ::SetTextColor(dc, colour);
         ::TextOutA(dc, run.left, run.top, run.text.c_str(), int(run.text.size()));
         if (run.IsLink()) {

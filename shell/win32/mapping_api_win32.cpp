@@ -12,9 +12,6 @@ namespace vc {
 
 namespace {
 
-inline void UnmapViewQuietly(void* view) { ::UnmapViewOfFile(view); }
-using unique_view = win::unique_any<win::null_traits<void*, UnmapViewQuietly>>;
-
 class Win32MappingApi : public MappingApi {
  public:
   void SetLastError(std::uint32_t code) override { ::SetLastError(code); }
@@ -55,25 +52,28 @@ MappingApi& DefaultMappingApi() {
   return api;
 }
 
-HostMapping::HostMapping(const std::string& name, std::size_t size) : name_(name), size_(size) {
+// The view is unmapped before the mapping's handle closes.
+struct HostMapping::Owned {
+  win::unique_handle mapping;
+  win::unique_view view;
+};
+
+HostMapping::HostMapping(const std::string& name, std::size_t size)
+    : name_(name), size_(size), owned_(std::make_unique<Owned>()) {
   const std::uint64_t size64 = size;
   ::SetLastError(0);
-  win::unique_handle mapping(::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE,
-                                                  static_cast<DWORD>(size64 >> 32),
-                                                  static_cast<DWORD>(size64), name.c_str()));
+  owned_->mapping.reset(::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE,
+                                             static_cast<DWORD>(size64 >> 32),
+                                             static_cast<DWORD>(size64), name.c_str()));
   DWORD code = ::GetLastError();
-  if (!mapping) ThrowCreateError(name, code);
+  if (!owned_->mapping) ThrowCreateError(name, code);
   if (code == ERROR_ALREADY_EXISTS) ThrowCreateError(name, code);
-  unique_view view(::MapViewOfFile(mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, size));
-  if (!view) ThrowCreateError(name, ::GetLastError());
+  owned_->view.reset(::MapViewOfFile(owned_->mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, size));
+  if (!owned_->view) ThrowCreateError(name, ::GetLastError());
   // A new section backed by the paging file comes zero-filled.
-  data_ = static_cast<char*>(view.release());
-  handle_ = mapping.release();
+  data_ = static_cast<char*>(owned_->view.get());
 }
 
-HostMapping::~HostMapping() {
-  if (data_ != nullptr) ::UnmapViewOfFile(data_);
-  if (handle_ != nullptr) ::CloseHandle(handle_);
-}
+HostMapping::~HostMapping() = default;
 
 }  // namespace vc

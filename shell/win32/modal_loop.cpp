@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/base/scope_exit.h"
 #include "core/ui/form.h"
 #include "shell/win32/form_keys.h"
 #include "shell/win32/form_window.h"
@@ -54,24 +55,18 @@ int Win32WindowSystem::ShowModal(ui::Form& form) {
 
   OtherWindowsDisabled others(handle);
   modalStack_.push_back(&form);
-  struct EndModal {
-    Win32WindowSystem* system;
-    ui::Form* form;
-    OtherWindowsDisabled* others;
-    HWND previousActive;
-    ~EndModal() {
-      // The others first, so that the system can give the activation back
-      // when the window disappears.
-      others->Restore();
-      system->modalStack_.pop_back();
-      try {
-        if (auto* w = dynamic_cast<FormWindow*>(system->WindowOf(*form))) w->HoldShow(false);
-        form->SetVisible(false);
-      } catch (...) {
-      }
-      if (previousActive && ::IsWindow(previousActive)) ::SetActiveWindow(previousActive);
+  auto endModal = ScopeExit([this, &form, &others, previousActive] {
+    // The others first, so that the system can give the activation back
+    // when the window disappears.
+    others.Restore();
+    modalStack_.pop_back();
+    try {
+      if (auto* w = dynamic_cast<FormWindow*>(WindowOf(form))) w->HoldShow(false);
+      form.SetVisible(false);
+    } catch (...) {
     }
-  } endModal{this, &form, &others, previousActive};
+    if (previousActive && ::IsWindow(previousActive)) ::SetActiveWindow(previousActive);
+  });
 
   // FormShow runs before the window appears, as in the GUI library.
   window->HoldShow(true);
@@ -81,10 +76,7 @@ int Win32WindowSystem::ShowModal(ui::Form& form) {
   window->ShowNow();
 
   for (;;) {
-    if (form.GetModalResult() != ui::mrNone) {
-      if (form.CanEndModal()) break;
-      continue;
-    }
+    if (form.ModalDone()) break;
     if (!::IsWindow(handle)) {
       form.SetModalResult(ui::mrCancel);
       break;

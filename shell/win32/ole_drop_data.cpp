@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/base/error.h"
+#include "core/base/scope_exit.h"
 
 namespace vc::win {
 
@@ -30,28 +31,17 @@ std::string OleErrorText(HRESULT result) {
   return text;
 }
 
-struct ReleasedMedium {
-  STGMEDIUM medium{};
-  ~ReleasedMedium() { ::ReleaseStgMedium(&medium); }
-};
-
-struct ReleasedEnumerator {
-  IEnumFORMATETC* enumerator = nullptr;
-  ~ReleasedEnumerator() {
-    if (enumerator) enumerator->Release();
-  }
-};
-
 }  // namespace
 
 std::vector<std::uint32_t> OleDropData::Formats() {
   std::vector<std::uint32_t> formats;
-  ReleasedEnumerator e;
-  if (FAILED(data_->EnumFormatEtc(DATADIR_GET, &e.enumerator)) || !e.enumerator) return formats;
+  IEnumFORMATETC* enumerator = nullptr;
+  if (FAILED(data_->EnumFormatEtc(DATADIR_GET, &enumerator)) || !enumerator) return formats;
+  auto release = ScopeExit([enumerator] { enumerator->Release(); });
   FORMATETC entry{};
   ULONG fetched = 0;
   // A source that never says "no more" must not hold the drop forever.
-  for (int i = 0; i < 1000 && e.enumerator->Next(1, &entry, &fetched) == S_OK && fetched == 1; ++i) {
+  for (int i = 0; i < 1000 && enumerator->Next(1, &entry, &fetched) == S_OK && fetched == 1; ++i) {
     formats.push_back(entry.cfFormat);
     if (entry.ptd) ::CoTaskMemFree(entry.ptd);
     entry = FORMATETC{};
@@ -66,15 +56,13 @@ bool OleDropData::QueryGetData(std::uint32_t format) {
 
 std::vector<std::string> OleDropData::DroppedFiles() {
   FORMATETC wanted = HGlobalFormat(ui::kClipboardFormatHDrop);
-  ReleasedMedium held;
-  HRESULT result = data_->GetData(&wanted, &held.medium);
-  if (FAILED(result)) {
-    held.medium = STGMEDIUM{};
-    throw Error(OleErrorText(result));
-  }
+  STGMEDIUM medium{};
+  HRESULT result = data_->GetData(&wanted, &medium);
+  if (FAILED(result)) throw Error(OleErrorText(result));
+  auto release = ScopeExit([&medium] { ::ReleaseStgMedium(&medium); });
   std::vector<std::string> files;
-  auto drop = static_cast<HDROP>(held.medium.hGlobal);
-  if (held.medium.tymed != TYMED_HGLOBAL || !drop) return files;
+  auto drop = static_cast<HDROP>(medium.hGlobal);
+  if (medium.tymed != TYMED_HGLOBAL || !drop) return files;
   const UINT count = ::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
     char name[MAX_PATH] = {};

@@ -1,5 +1,6 @@
 #include "shell/win32/ole_drop_target.h"
 
+#include "core/platform/floating_point.h"
 #include "shell/win32/ole_drop_data.h"
 
 namespace vc::win {
@@ -29,7 +30,10 @@ HRESULT STDMETHODCALLTYPE OleDropTarget::QueryInterface(REFIID iid, void** objec
   return E_NOINTERFACE;
 }
 
+// Each method may be called from the host's code, under its floating-point
+// settings: the framework's work runs with every exception masked.
 void OleDropTarget::ShowEffect(DWORD* effect) {
+  MaskedFloatingPoint floatingPoint;
   if (!effect) return;
   try {
     *effect = target_->DragEffect();
@@ -53,6 +57,7 @@ HRESULT STDMETHODCALLTYPE OleDropTarget::Drop(IDataObject* data, DWORD, POINTL, 
   // would otherwise delete the user's card file after the drop.
   if (effect) *effect = DROPEFFECT_COPY;
   if (!data) return S_OK;
+  MaskedFloatingPoint floatingPoint;
   // The system's call must come back with a result, whatever the drop did.
   try {
     OleDropData dropped(*data);

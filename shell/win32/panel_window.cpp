@@ -22,7 +22,7 @@ class PanelWindow : public ControlWindow {
     if (panel_->Caption().empty()) return;
     ScopedSelect font(dc, System().FontFor(panel_->GetFont()));
     ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, ToColorRef(panel_->GetFont().color));
+    ::SetTextColor(dc, ToColorRef(panel_->GetFont().Color));
     ::DrawTextA(dc, panel_->Caption().c_str(), int(panel_->Caption().size()), &inner,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }

@@ -58,7 +58,7 @@ bool Win32WindowSystem::ActiveFormBounds(ui::Rect& bounds) {
   return true;
 }
 
-int Win32WindowSystem::TextWidth(const ui::Font& font, const std::string& text) {
+int Win32WindowSystem::TextWidth(const TFont& font, const std::string& text) {
   MemoryCanvas canvas(1, 1);
   ScopedSelect select(canvas.Dc(), FontFor(font));
   SIZE size{};
@@ -66,7 +66,7 @@ int Win32WindowSystem::TextWidth(const ui::Font& font, const std::string& text) 
   return size.cx;
 }
 
-int Win32WindowSystem::TextHeight(const ui::Font& font) {
+int Win32WindowSystem::TextHeight(const TFont& font) {
   MemoryCanvas canvas(1, 1);
   ScopedSelect select(canvas.Dc(), FontFor(font));
   SIZE size{};

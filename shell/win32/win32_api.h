@@ -1,7 +1,8 @@
 #pragma once
 // <windows.h> for the shell's files, without the macros that would rename
-// the framework's own functions: PostMessage and ShellExecute are members
-// of the window system and the forms, and min/max are std's.
+// the framework's own functions: PostMessage, ShellExecute and
+// FindExecutable are members of the window system, the forms and the
+// system shell, and min/max are std's.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -10,3 +11,4 @@
 
 #undef PostMessage
 #undef ShellExecute
+#undef FindExecutable

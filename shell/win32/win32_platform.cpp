@@ -2,6 +2,9 @@
 // the ANSI code page and the file system through the ANSI API.
 #include <windows.h>
 
+#include <vector>
+
+#include "core/platform/file_replacing.h"
 #include "core/platform/platform.h"
 #include "shell/win32/unique_any.h"
 
@@ -93,17 +96,49 @@ class Win32Platform : public Platform {
   }
 
   bool WriteFileReplacing(const std::string& path, const std::string& content) override {
-    std::string temp = path + ".new";
-    if (!WriteFile(temp, content)) {
-      ::DeleteFileA(temp.c_str());
-      return false;
-    }
-    if (!::MoveFileExA(temp.c_str(), path.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      ::DeleteFileA(temp.c_str());
-      return false;
-    }
-    return true;
+    return WriteFileSafely(*this, path, content);
+  }
+
+  bool ReplaceByNewFile(const std::string& target, const std::string& newFile) override {
+    const DWORD attributes = ::GetFileAttributesA(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+      return ::MoveFileExA(newFile.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    // ReplaceFile keeps the old file's attributes and security. They are
+    // given to the new file first as well, for systems whose ReplaceFile
+    // only renames (Wine); read-only stays off, so that a failed replace
+    // can still remove the new file.
+    CopyAccessRights(target, newFile);
+    ::SetFileAttributesA(newFile.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+    return ::ReplaceFileA(target.c_str(), newFile.c_str(), nullptr,
+                          REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
+  }
+
+  bool RewriteInPlace(const std::string& path, const std::string& content) override {
+    // TRUNCATE_EXISTING keeps the file with its attributes (a hidden file
+    // refuses CREATE_ALWAYS) and never creates one.
+    win::unique_file file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                                        TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    DWORD written = 0;
+    return content.empty() ||
+           (::WriteFile(file.get(), content.data(), DWORD(content.size()), &written, nullptr) &&
+            written == content.size());
+  }
+
+  bool RemoveFile(const std::string& path) override { return ::DeleteFileA(path.c_str()) != FALSE; }
+
+ private:
+  // The discretionary access list of one file given to another; nothing
+  // happens when it cannot be read or set.
+  static void CopyAccessRights(const std::string& from, const std::string& to) {
+    DWORD needed = 0;
+    ::GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    if (needed == 0) return;
+    std::vector<char> descriptor(needed);
+    if (::GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), needed,
+                           &needed))
+      ::SetFileSecurityA(to.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
   }
 };
 

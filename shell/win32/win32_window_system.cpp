@@ -19,7 +19,7 @@ namespace vc::win {
 
 Win32WindowSystem::Win32WindowSystem(HMODULE resources)
     : resources_(resources ? resources : ThisModule()) {
-  RegisterOwnWindowClasses();
+  RegisterOwnWindowClasses(resources_);
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
 }
@@ -158,13 +158,17 @@ HWND Win32WindowSystem::DialogOwner() const {
   return ::GetActiveWindow();
 }
 
-HFONT Win32WindowSystem::FontFor(const ui::Font& font) {
-  FontKey key{font.name, font.height, font.bold};
+HFONT Win32WindowSystem::FontFor(const TFont& font) {
+  const bool bold = font.Style.Contains(TFontStyle::fsBold);
+  const bool italic = font.Style.Contains(TFontStyle::fsItalic);
+  const bool underline = font.Style.Contains(TFontStyle::fsUnderline);
+  const bool strikeOut = font.Style.Contains(TFontStyle::fsStrikeOut);
+  FontKey key{font.Name, font.Height, bold, italic, underline, strikeOut};
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second.get();
-  HFONT made = ::CreateFontA(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.name.c_str());
+  HFONT made = ::CreateFontA(font.Height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline,
+                             strikeOut, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
   if (!made) return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
   fonts_[key].reset(made);
   return made;

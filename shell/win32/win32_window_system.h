@@ -58,8 +58,8 @@ class Win32WindowSystem : public ui::WindowSystem {
   void PlayWave(const std::string& waveFile) override;
   std::vector<ui::MonitorInfo> Monitors() override;
   bool ActiveFormBounds(ui::Rect& bounds) override;
-  int TextWidth(const ui::Font& font, const std::string& text) override;
-  int TextHeight(const ui::Font& font) override;
+  int TextWidth(const TFont& font, const std::string& text) override;
+  int TextHeight(const TFont& font) override;
   int ShellExecute(const std::string& verb, const std::string& target) override;
 
   // --- for the windows of this system ---
@@ -75,7 +75,7 @@ class Win32WindowSystem : public ui::WindowSystem {
   // thread's active window.
   HWND DialogOwner() const;
   // Cached GDI objects; they live as long as the window system.
-  HFONT FontFor(const ui::Font& font);
+  HFONT FontFor(const TFont& font);
   HBRUSH BrushFor(COLORREF color);
   HMODULE ResourceModule() const { return resources_; }
   // WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLOR* that a container
@@ -96,7 +96,8 @@ class Win32WindowSystem : public ui::WindowSystem {
   bool DropTargetRegistered(const ui::Form& form) const;
 
  private:
-  using FontKey = std::tuple<std::string, int, bool>;
+  // Name, height, bold, italic, underline, strike-out.
+  using FontKey = std::tuple<std::string, int, bool, bool, bool, bool>;
   void Build(ui::Control& control, HWND parent);
   // Destroys the window with its child windows and forgets them all.
   void DestroyWindowOf(ControlWindow& window);

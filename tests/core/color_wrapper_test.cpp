@@ -44,9 +44,9 @@ class VCardLikeForm : public ui::Form {
   ui::ComboBox* dccell;
 };
 
-constexpr ui::Color kRed = 0x0000FF;
-constexpr ui::Color kYellow = 0x00FFFF;
-constexpr ui::Color kWhite = 0xFFFFFF;
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kYellow = 0x00FFFF;
+constexpr TColor kWhite = 0xFFFFFF;
 
 // A temp folder as the host program's folder, with the scheme file beside
 // Host.exe.
@@ -69,9 +69,9 @@ class color_wrapper : public ::testing::Test {
 
 TEST_F(color_wrapper, without_a_scheme_file_the_design_colours_stay) {
   auto form = NewForm();
-  EXPECT_EQ(form->GetColor(), ui::clBtnFace);
-  EXPECT_EQ(form->fca->GetColor(), ui::clBtnFace);
-  EXPECT_EQ(form->dctel->GetColor(), ui::clWindow);
+  EXPECT_EQ(form->GetColor(), clBtnFace);
+  EXPECT_EQ(form->fca->GetColor(), clBtnFace);
+  EXPECT_EQ(form->dctel->GetColor(), clWindow);
   EXPECT_EQ(form->Panel1->BevelOuter(), ui::bvRaised);
   EXPECT_EQ(ColourSchemeFileName(), host_.Path("Host.exe.SKM"));
 }
@@ -97,7 +97,7 @@ TEST_F(color_wrapper, instance_keys_win_over_class_keys_and_case_does_not_matter
   auto* derived = new ui::FlatButton(form.get(), "fcaExtra", "TMyFlatButton");
   ApplyColourScheme("FFunction1.", *form, ColourScheme("TFlatButton_Color=clYellow\r\n"), true);
   EXPECT_EQ(form->fca->GetColor(), kYellow);
-  EXPECT_EQ(derived->GetColor(), ui::clBtnFace);
+  EXPECT_EQ(derived->GetColor(), clBtnFace);
 }
 
 TEST_F(color_wrapper, integer_entries_set_bevels_and_visibility) {
@@ -169,7 +169,7 @@ TEST_F(color_wrapper, the_file_is_read_anew_for_every_form) {
   PutScheme("TFlatButton_Color=clYellow\r\n");
   EXPECT_EQ(NewForm()->fca->GetColor(), kYellow);
   PutScheme("");
-  EXPECT_EQ(NewForm()->fca->GetColor(), ui::clBtnFace);
+  EXPECT_EQ(NewForm()->fca->GetColor(), clBtnFace);
 }
 
 }  // namespace

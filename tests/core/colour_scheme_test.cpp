@@ -34,7 +34,7 @@ TEST(colour_scheme, colours_and_integers_count_as_absent_when_they_do_not_read) 
   const ColourScheme scheme(
       "gelb=clYellow\nrot=$0000FF\nwort=Sonnengelb\n"
       "null=0\nminus=-1\nhex=$10\ntext=zwei\nleer=\nblank= 5\n");
-  ui::Color colour = 0;
+  TColor colour = 0;
   EXPECT_TRUE(FindSchemeColour(scheme, "GELB", colour));
   EXPECT_EQ(colour, 0x00FFFF);
   EXPECT_TRUE(FindSchemeColour(scheme, "rot", colour));

@@ -7,6 +7,7 @@
 
 #include "core/grid/grid_error.h"
 #include "core/grid/line_kind.h"
+#include "tests/support/expect_error.h"
 
 namespace vc {
 namespace {
@@ -92,12 +93,8 @@ TEST(data_grid, row_and_column_counts_follow_their_rules) {
   EXPECT_EQ(grid.FixedCols(), 0);
   EXPECT_THROW(grid.SetColWidths(1, 20), EInvalidGridOperation);
 
-  try {
-    grid.MoveCursor(0, 3);
-    FAIL();
-  } catch (const EInvalidGridOperation& e) {
-    EXPECT_EQ(e.Message(), "Gitterindex außerhalb des zulässigen Bereichs");
-  }
+  test::ExpectError<EInvalidGridOperation>([&] { grid.MoveCursor(0, 3); },
+                                           "Gitterindex außerhalb des zulässigen Bereichs");
 }
 
 TEST(data_grid, shrinking_forgets_the_cells_outside) {

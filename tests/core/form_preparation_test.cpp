@@ -72,7 +72,7 @@ TEST_F(form_preparation, without_a_registered_scheme_nothing_is_coloured) {
   ui::UnregisterNamedClass("TColorWrapper");
   auto form = NewForm(ui::BorderStyle::Dialog);
   PrepareForm(*form, true);
-  EXPECT_EQ(form->GetColor(), ui::clBtnFace);
+  EXPECT_EQ(form->GetColor(), clBtnFace);
   EXPECT_EQ(form->HelpContext(), 1);
   EXPECT_EQ(form->Left(), 724);
 

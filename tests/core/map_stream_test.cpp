@@ -5,34 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/base/error.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/temp_host.h"
 
 namespace vc {
 namespace {
 
-// Test processes run side by side: every mapping gets a name of its own.
-std::string UniqueMapName() {
-  static const std::string run = std::to_string(std::random_device{}());
-  static std::atomic<int> counter{0};
-  return "vcardmod-test-" + run + "-" + std::to_string(++counter);
-}
+using test::ExpectError;
 
-template <typename E, typename F>
-void ExpectError(F&& action, const std::string& text) {
-  try {
-    action();
-    ADD_FAILURE() << "no error, expected: " << text;
-  } catch (const Error& e) {
-    EXPECT_NE(dynamic_cast<const E*>(&e), nullptr) << "wrong error class: " << e.Message();
-    EXPECT_EQ(e.Message(), text);
-  }
-}
+// Test processes run side by side: every mapping gets a name of its own.
+std::string UniqueMapName() { return test::UniqueMapName("vcardmod-test"); }
 
 std::string CannotChangeSize(const std::string& name) {
   return "Cannot change size of an open mapping object " + name;

@@ -1,4 +1,4 @@
-#include "core/services/markup/markup_layout.h"
+#include "core/ui/markup/markup_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 class markup_layout : public ::testing::Test {
  protected:
   MarkupLayout Lay(const std::string& markup, int width) {
-    return LayoutMarkup(ParseMarkup(markup), ui::Font{}, width, measurer_);
+    return LayoutMarkup(ParseMarkup(markup), TFont{}, width, measurer_);
   }
   static std::vector<std::string> LineTexts(const MarkupLayout& layout) {
     std::vector<std::string> texts;

@@ -1,4 +1,4 @@
-#include "core/services/markup/markup_parser.h"
+#include "core/ui/markup/markup_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/platform/platform.h"
+#include "tests/support/fake_system_shell.h"
 #include "tests/support/temp_host.h"
 #include "core/ui/headless_window_system.h"
 
@@ -36,6 +37,7 @@ class message_box_form : public ::testing::Test {
   test::TempHost host_{"Host.exe"};
   ui::HeadlessWindowSystem windows_;
   ui::ScopedWindowSystem scope_{windows_};
+  test::FakeSystemShell shell_;
   ui::Owned<TFSB_BOX> box_;
 };
 
@@ -142,11 +144,11 @@ TEST_F(message_box_form, an_opened_link_closes_the_box_and_lets_go_of_the_front)
   EXPECT_EQ(Run(true, {UserAction::MouseDownAt("MessageLabel", 40, 3)}, link), ui::mrCancel);
   EXPECT_TRUE(box_->Closing);
   EXPECT_FALSE(ClosedIdle());
-  EXPECT_EQ(windows_.LogLines("shell: "), (std::vector<std::string>{"open http://example.org"}));
+  EXPECT_EQ(shell_.LogLines("shell: "), (std::vector<std::string>{"open \"http://example.org\""}));
   EXPECT_FALSE(box_->HandleMessage(WM_ACTIVATE_, WA_INACTIVE_, 0));
   EXPECT_EQ(windows_.LogLines("front: ").size(), 1u);  // only the show's
 
-  windows_.ShellAnswer = 1;
+  shell_.shellCode = 2;  // file not found
   windows_.IdleAnswer = ui::HeadlessWindowSystem::BoxAnswer::Yes;
   EXPECT_EQ(Run(true, {UserAction::MouseDownAt("MessageLabel", 40, 3)}, link), ui::mrOk);
   EXPECT_FALSE(box_->Closing);
@@ -170,9 +172,9 @@ TEST_F(message_box_form, is_built_white_with_button_face_panels_whatever_the_sch
       Folder() + "\\Host.exe.SKM", "Form_Color=clYellow\r\nTFlatPanel_Color=clRed\r\n"));
   auto box = CreateMessageBoxForm();
   EXPECT_EQ(box->Name(), "FSB_BOX");
-  EXPECT_EQ(box->GetColor(), ui::clWhite);
-  EXPECT_EQ(box->Pmsg->GetColor(), ui::clBtnFace);
-  EXPECT_EQ(box->Pquestion->GetColor(), ui::clBtnFace);
+  EXPECT_EQ(box->GetColor(), clWhite);
+  EXPECT_EQ(box->Pmsg->GetColor(), clBtnFace);
+  EXPECT_EQ(box->Pquestion->GetColor(), clBtnFace);
   EXPECT_EQ(box->FP_help->GetColor(), 0x0000FF);  // the scheme reaches it
   EXPECT_EQ(box->HelpContext(), 1);
   EXPECT_TRUE(box->KeyPreview());
@@ -190,7 +192,7 @@ TEST_F(message_box_form, is_built_white_with_button_face_panels_whatever_the_sch
   EXPECT_EQ(box->MessageLabel->GetAlign(), ui::Align::Top);
 
   box->Execute(false, "x", "", "");
-  EXPECT_EQ(box->GetColor(), ui::clWhite);
+  EXPECT_EQ(box->GetColor(), clWhite);
 }
 
 TEST_F(message_box_form, appears_centred_on_the_monitor_of_the_active_window) {

@@ -1,8 +1,10 @@
-#include "core/services/sb_html_label.h"
+#include "core/ui/sb_html_label.h"
 
 #include <gtest/gtest.h>
 
 #include "core/ui/headless_window_system.h"
+#include "tests/support/fake_system_shell.h"
+#include "tests/support/temp_host.h"
 
 namespace vc {
 namespace {
@@ -86,28 +88,30 @@ TEST_F(sb_html_label, text_starts_inside_bevels_and_border) {
   EXPECT_EQ(label_.CursorAt(19, 7), ui::crDefault);
 }
 
-TEST_F(sb_html_label, a_press_follows_only_addresses_and_reports_the_opened_link) {
+TEST_F(sb_html_label, a_press_follows_only_addresses_through_shell_open_and_reports_the_opened_link) {
   struct Case {
     const char* target;
-    int answer;
+    std::intptr_t shellCode;
     const char* shellLine;  // nullptr: the shell is not asked
     bool opened;
     bool beep;
   };
   const Case cases[] = {
-      {"http://example.org", 0, "shell: open http://example.org", true, false},
-      {"mailto:info@example.org", 0, "shell: open mailto:info@example.org", true, false},
-      {"FILE://C:\\Daten\\a.txt", 0, "shell: open C:\\Daten\\a.txt", true, false},
-      {"x file://a file://b", 0, "shell: open x a file://b", true, false},
-      {"C:\\Daten\\a.txt", 0, nullptr, false, false},
-      {"www.example.org", 0, nullptr, false, false},
-      {"http://kaputt", 1, "shell: open http://kaputt", false, true},
-      {"http://ohne", 2, "shell: open http://ohne", false, true},
+      {"http://example.org", 42, "open \"http://example.org\"", true, false},
+      {"mailto:info@example.org", 42, "open \"mailto:info@example.org\"", true, false},
+      {"FILE://C:\\Daten\\a.txt", 42, "open \"C:\\Daten\\a.txt\"", true, false},
+      {"x file://a file://b", 42, "open \"x a file://b\"", true, false},
+      {"C:\\Daten\\a.txt", 42, nullptr, false, false},
+      {"www.example.org", 42, nullptr, false, false},
+      {"http://kaputt", 2, "open \"http://kaputt\"", false, true},
+      {"http://ohne", 31, "open \"http://ohne\"", false, true},
   };
+  test::TempHost host;  // the program list is looked for beside the host
   for (const Case& c : cases) {
     ui::HeadlessWindowSystem windows;
     ui::ScopedWindowSystem scope(windows);
-    windows.ShellAnswer = c.answer;
+    test::FakeSystemShell shell;
+    shell.shellCode = c.shellCode;
     TSBHTM label(nullptr);
     label.SetBounds(0, 0, 200, 40);
     label.SetHTMLText(std::string("vor <A HREF=\"") + c.target + "\">Link</A>");
@@ -116,12 +120,33 @@ TEST_F(sb_html_label, a_press_follows_only_addresses_and_reports_the_opened_link
     label.MouseDown(3, 3);  // "vor": no link there
     label.MouseDown(30, 3);
     EXPECT_EQ(opened, c.opened ? 1 : 0) << c.target;
-    EXPECT_EQ(windows.LogLines("shell: ").size(), c.shellLine ? 1u : 0u) << c.target;
-    if (c.shellLine) {
-      EXPECT_EQ("shell: " + windows.LogLines("shell: ").at(0), c.shellLine);
-    }
+    EXPECT_EQ(shell.LogLines("shell: "),
+              c.shellLine ? std::vector<std::string>{c.shellLine} : std::vector<std::string>{})
+        << c.target;
     EXPECT_EQ(windows.LogLines("beep").size(), c.beep ? 1u : 0u) << c.target;
   }
+}
+
+TEST_F(sb_html_label, a_file_link_opens_with_its_program_and_right_ctrl_lets_the_user_choose) {
+  test::TempHost host;
+  test::FakeSystemShell shell;
+  shell.associations[".txt"] = "C:\\Windows\\notepad.exe";
+  label_.SetHTMLText("<A HREF=\"file://C:\\Daten\\a.txt\">Link</A>");
+  int opened = 0;
+  label_.OnLinkOpened = [&] { ++opened; };
+  label_.MouseDown(3, 3);
+  EXPECT_EQ(shell.LogLines("start: "),
+            (std::vector<std::string>{"\"C:\\Windows\\notepad.exe\" \"C:\\Daten\\a.txt\""}));
+
+  // Right Ctrl held, and the dialog cancelled: nothing opens, no beep, and
+  // the link counts as followed.
+  shell.rightCtrl = true;
+  windows_.Queue(ui::UserAction::CancelDialog());
+  label_.MouseDown(3, 3);
+  EXPECT_EQ(shell.LogLines("start: ").size(), 1u);
+  EXPECT_EQ(windows_.LogLines("dialog: ").size(), 1u);
+  EXPECT_TRUE(windows_.LogLines("beep").empty());
+  EXPECT_EQ(opened, 2);
 }
 
 TEST_F(sb_html_label, is_its_own_class_and_publishes_its_settings) {

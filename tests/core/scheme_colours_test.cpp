@@ -25,7 +25,7 @@ TEST(scheme_colours, names_and_numbers_give_colour_values) {
       {"$1FFFFFFFF", false, 0},
   };
   for (const Case& c : cases) {
-    ui::Color colour = 12345;
+    TColor colour = 12345;
     EXPECT_EQ(ParseSchemeColour(c.text, colour), c.valid) << c.text;
     if (c.valid) {
       EXPECT_EQ(std::uint32_t(colour), c.colour) << c.text;

@@ -10,7 +10,7 @@
 namespace vc {
 namespace {
 
-constexpr ui::Color kRed = 0x0000FF;
+constexpr TColor kRed = 0x0000FF;
 
 // A panel whose colour cannot be set.
 class FailingPanel : public ui::Panel {
@@ -33,9 +33,9 @@ TEST(scheme_walk, an_error_ends_only_the_level_where_it_happens) {
   ApplyColourScheme("F.", form, ColourScheme("TPanel_Color=clRed\r\n"), true);
   EXPECT_EQ(first->GetColor(), kRed);
   EXPECT_EQ(group->GetColor(), kRed);
-  EXPECT_EQ(afterBroken->GetColor(), ui::clBtnFace);
+  EXPECT_EQ(afterBroken->GetColor(), clBtnFace);
   EXPECT_EQ(last->GetColor(), kRed);
-  EXPECT_EQ(afterTop->GetColor(), ui::clBtnFace);
+  EXPECT_EQ(afterTop->GetColor(), clBtnFace);
 
   std::vector<std::string> names;
   WriteSchemeNameList(form, names);

@@ -62,6 +62,12 @@ TEST(try_parse_int, reads_decimal_and_hexadecimal) {
   EXPECT_TRUE(TryParseInt("0X1f", v)); EXPECT_EQ(v, 31);
   EXPECT_TRUE(TryParseInt("$FFFFFFFF", v)); EXPECT_EQ(v, -1);
   EXPECT_TRUE(TryParseInt("-2147483648", v)); EXPECT_EQ(v, INT32_MIN);
+  // A sign negates the hexadecimal pattern; the minimum negates to itself
+  // (the fuzz target shows the overflow this once was under UBSan).
+  EXPECT_TRUE(TryParseInt("-$80000000", v)); EXPECT_EQ(v, INT32_MIN);
+  EXPECT_TRUE(TryParseInt("-0x80000000", v)); EXPECT_EQ(v, INT32_MIN);
+  EXPECT_TRUE(TryParseInt("-$FFFFFFFF", v)); EXPECT_EQ(v, 1);
+  EXPECT_TRUE(TryParseInt("-$7FFFFFFF", v)); EXPECT_EQ(v, -INT32_MAX);
   for (const char* bad : {"", "12ab", "2147483648", "1 ", "$", "0x", "1.5", "+"})
     EXPECT_FALSE(TryParseInt(bad, v)) << bad;
 }

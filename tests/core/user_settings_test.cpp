@@ -4,9 +4,9 @@
 
 #include <climits>
 #include <filesystem>
-#include <random>
 
 #include "core/platform/platform.h"
+#include "tests/support/temp_host.h"
 
 namespace vc {
 namespace {
@@ -32,21 +32,7 @@ class CountingPlatform : public OverridingPlatform {
 // A fresh folder that stands in for the host program's folder.
 class user_settings : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    folder_ = fs::temp_directory_path() / ("vc_settings_" + std::to_string(random()));
-    fs::create_directories(folder_);
-    platform_.SetHostProgramPath(Folder() + "\\Host.exe");
-    SetPlatform(&platform_);
-  }
-  void TearDown() override {
-    SetPlatform(nullptr);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  std::string Folder() const { return folder_.string(); }
-  std::string IniPath() const { return Folder() + "\\UserMode.INI"; }
+  std::string IniPath() const { return host_.Path("UserMode.INI"); }
   void PutIni(const std::string& text) {
     ASSERT_TRUE(DefaultPlatform().WriteFile(IniPath(), text));
   }
@@ -62,11 +48,12 @@ class user_settings : public ::testing::Test {
     return value;
   }
   std::size_t FilesInFolder() const {
-    return std::size_t(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    return std::size_t(
+        std::distance(fs::directory_iterator(host_.Folder()), fs::directory_iterator()));
   }
 
   CountingPlatform platform_{DefaultPlatform()};
-  fs::path folder_;
+  test::TempHost host_{platform_, "Host.exe"};
 };
 
 TEST_F(user_settings, strings_round_trip_through_their_quotes) {
@@ -181,8 +168,8 @@ TEST_F(user_settings, a_missing_section_or_file_is_added_on_the_first_write) {
 }
 
 TEST_F(user_settings, a_given_folder_is_used_instead_of_the_host_folder) {
-  const std::string other = Folder() + "\\other";
-  fs::create_directories(folder_ / "other");
+  const std::string other = host_.Path("other");
+  fs::create_directories(other);
   WriteUserSetting("K", "v", other);  // completed with its backslash
   std::string value;
   ReadUserSetting("K", value, "", other + "\\");
@@ -204,8 +191,8 @@ TEST_F(user_settings, write_back_stores_what_was_read) {
 TEST_F(user_settings, without_a_usable_file_every_call_quietly_does_nothing) {
   // A folder below a plain file can be neither created nor written, even by
   // an administrator.
-  ASSERT_TRUE(DefaultPlatform().WriteFile(Folder() + "\\blocker", "x"));
-  const std::string unwritable = Folder() + "\\blocker\\sub";
+  ASSERT_TRUE(DefaultPlatform().WriteFile(host_.Path("blocker"), "x"));
+  const std::string unwritable = host_.Path("blocker\\sub");
   WriteUserSetting("K", "v", unwritable);
   WriteUserSettingInt("N", 1, unwritable);
   std::string value;
@@ -220,13 +207,13 @@ TEST_F(user_settings, without_a_usable_file_every_call_quietly_does_nothing) {
 
   // A settings file that exists but cannot be read: strings read empty, not
   // as their default, and nothing is written over it.
-  platform_.SetHostProgramPath(Folder() + "\\Host.exe");
-  fs::create_directories(folder_ / "UserMode.INI");
+  platform_.SetHostProgramPath(host_.Path("Host.exe"));
+  fs::create_directories(IniPath());
   ReadUserSetting("K", value, "dflt", "", true);
   EXPECT_EQ(value, "");
   EXPECT_EQ(ReadUserSettingInt("N", 7, "", true), 7);
   WriteUserSetting("K", "v");
-  EXPECT_TRUE(fs::is_directory(folder_ / "UserMode.INI"));
+  EXPECT_TRUE(fs::is_directory(IniPath()));
 }
 
 TEST_F(user_settings, a_value_or_key_cannot_inject_lines) {

@@ -118,10 +118,16 @@ namespace {
 
 TEST(decompress_stream, refuses_to_unpack_a_bomb) {
   // 100 MiB of zeros pack into less than a map holds; unpacking them would take the
-  // host's memory, so the stored bytes come back as they are.
+  // host's memory. Taken as plain text they would become the order, so they are
+  // refused.
   const std::string bomb = CompressStream(std::string(std::size_t{100} << 20, '\0'));
   ASSERT_LT(bomb.size(), 1000000u);
-  EXPECT_EQ(DecompressStream(bomb), bomb);
+  try {
+    DecompressStream(bomb);
+    ADD_FAILURE() << "unpacked";
+  } catch (const CompressionError& e) {
+    EXPECT_EQ(e.Message().rfind("Auftragsdaten sind zu umfangreich", 0), 0u) << e.Message();
+  }
   const std::string order(std::size_t{2} << 20, 'x');  // a big but real order unpacks
   EXPECT_EQ(DecompressStream(CompressStream(order)), order);
 }

@@ -155,7 +155,7 @@ TEST(vcard_address_record, drops_the_tel_scheme_of_telephone_uris) {
 TEST(vcard_address_record, takes_the_formatted_name_only_without_any_name) {
   EXPECT_EQ(Filled({"FN:Firma Beispiel", "ORG:Firma Beispiel"}),
             (LineTexts{{11, "Firma Beispiel"}, {12, "Firma Beispiel"}}));
-  EXPECT_EQ(Filled({"FN:Hans Müller", "N:;;;;"}), LineTexts{});
+  EXPECT_EQ(Filled({"N:Müller;;;;", "FN:Hans Müller"}), (LineTexts{{11, "Müller"}}));
   EXPECT_EQ(Filled({"N:Müller;Hans", "FN:Hans Müller"}), (LineTexts{{10, "Hans"}, {11, "Müller"}}));
 }
 

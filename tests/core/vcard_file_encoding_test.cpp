@@ -17,7 +17,8 @@ TEST(vcard_file_encoding, tests_bytes_for_unicode) {
       {std::string("\xFF\xFE"
                    "a",
                    3),
-       UnicodeTestResult::No},
+       UnicodeTestResult::Yes},  // a byte-order mark decides at an odd size too
+      {std::string("a\0b", 3), UnicodeTestResult::No},
       {"\xFF\xFE", UnicodeTestResult::Yes},
       {"\xFE\xFF"
        "ab",

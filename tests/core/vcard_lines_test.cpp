@@ -26,9 +26,12 @@ TEST(vcard_lines, joins_soft_line_breaks_of_quoted_printable_lines) {
   // A continuation is no line of its own, whatever it begins with.
   EXPECT_EQ(AllLines("NOTE;QUOTED-PRINTABLE:a=\nTEL:1=\nN:x\nEMAIL:e"),
             (Lines{"NOTE;QUOTED-PRINTABLE:aTEL:1N:x", "EMAIL:e"}));
-  // An empty line after a soft break ends the value.
-  EXPECT_EQ(AllLines("ADR;QUOTED-PRINTABLE:;;S;=\n\nTEL:1"),
-            (Lines{"ADR;QUOTED-PRINTABLE:;;S;", "TEL:1"}));
+  // Empty lines after a soft break do not end the value; a content line
+  // after them does.
+  EXPECT_EQ(AllLines("ADR;QUOTED-PRINTABLE:;;S;=\n\r\n;K=C3=B6ln;;1\nTEL:1"),
+            (Lines{"ADR;QUOTED-PRINTABLE:;;S;;K=C3=B6ln;;1", "TEL:1"}));
+  EXPECT_EQ(AllLines("ADR;QUOTED-PRINTABLE:;;S;=\n\nitem1.TEL;CELL:1\n\nEND:VCARD"),
+            (Lines{"ADR;QUOTED-PRINTABLE:;;S;", "item1.TEL;CELL:1"}));
   // Without quoted-printable a final "=" is data.
   EXPECT_EQ(AllLines("KEY:abc=\nTEL:1"), (Lines{"KEY:abc=", "TEL:1"}));
   // Quoted-printable declared in a folded parameter list.

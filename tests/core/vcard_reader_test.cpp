@@ -2,51 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "core/base/error.h"
 #include "core/platform/platform.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/temp_host.h"
 
 namespace vc {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ExpectError;
+using test::TempHost;
 
-// A scratch folder that plays the host program's folder while it lives, so
-// the converted copy of a UTF-16 card lands in its PLUGINS\TMP.
-class TempHost {
- public:
-  TempHost() : platform_(DefaultPlatform()) {
-    static std::atomic<int> counter{0};
-    folder_ = fs::temp_directory_path() /
-              ("vcard_reader_test_" +
-               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "_" +
-               std::to_string(counter++));
-    fs::create_directories(folder_);
-    platform_.SetHostProgramPath((folder_ / "HOST.EXE").string());
-    SetPlatform(&platform_);
-  }
-  ~TempHost() {
-    SetPlatform(nullptr);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
-  }
-  fs::path ConvertedCopy() const { return folder_ / "PLUGINS" / "TMP" / "00.TXT"; }
-
- private:
-  OverridingPlatform platform_;
-  fs::path folder_;
-};
+// The converted copy of a UTF-16 card: "00.TXT" in the host's PLUGINS\TMP.
+fs::path ConvertedCopy(const TempHost& host) {
+  return fs::path(host.Folder()) / "PLUGINS" / "TMP" / "00.TXT";
+}
 
 using ExpectedLines = std::map<int, std::string>;
 
@@ -343,12 +318,8 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
 TEST(vcard_reader, unreadable_card_raises_an_error_naming_the_file) {
   TempHost host;
   const std::string missing = host.Write("x.vcf", "") + ".missing";
-  try {
-    ReadVCardAddressLines(missing, kTargets);
-    FAIL() << "no error";
-  } catch (const Error& e) {
-    EXPECT_NE(e.Message().find(missing), std::string::npos) << e.Message();
-  }
+  ExpectError<Error>([&] { ReadVCardAddressLines(missing, kTargets); },
+                     "Die Vcard-Datei \"" + missing + "\" kann nicht gelesen werden.");
 }
 
 TEST(vcard_reader, card_without_a_recognised_line_gives_an_empty_record) {
@@ -371,16 +342,16 @@ TEST(vcard_reader, utf16_cards_are_converted_and_copied_to_the_plugin_temp_folde
     bigWithoutMark += char(c & 0xFF);
   }
   for (const std::string& bytes : {little, big, bigWithoutMark}) {
-    fs::remove(host.ConvertedCopy());
+    fs::remove(ConvertedCopy(host));
     ExpectRecord(ReadCardText(host, bytes), {{10, "Hans"}, {11, "Müller"}, {13, "0123"}}, "utf16");
-    EXPECT_EQ(ReadFileBytes(host.ConvertedCopy()),
+    EXPECT_EQ(ReadFileBytes(ConvertedCopy(host)),
               "BEGIN:VCARD\r\nN:Müller;Hans\r\nTEL:0123\r\nEND:VCARD\r\n");
   }
 }
 
 TEST(vcard_reader, utf16_card_imports_even_when_its_copy_cannot_be_written) {
   TempHost host;
-  fs::create_directories(host.ConvertedCopy());  // a folder where the file would go
+  fs::create_directories(ConvertedCopy(host));  // a folder where the file would go
   const std::string bytes("\xFF\xFEN\0:\0X\0", 8);
   ExpectRecord(ReadCardText(host, bytes), {{11, "X"}}, "blocked copy");
 }
@@ -464,7 +435,7 @@ TEST(vcard_reader, reads_a_card_from_bytes_without_touching_files) {
   TempHost host;
   const std::string card("\xFF\xFEN\0:\0X\0", 8);
   ExpectRecord(ReadVCardAddressLinesFromBytes(card, kTargets), {{11, "X"}}, "bytes");
-  EXPECT_FALSE(fs::exists(host.ConvertedCopy()));
+  EXPECT_FALSE(fs::exists(ConvertedCopy(host)));
 }
 
 }  // namespace

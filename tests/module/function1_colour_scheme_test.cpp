@@ -9,9 +9,9 @@
 namespace vc {
 namespace {
 
-constexpr ui::Color kRed = 0x0000FF;
-constexpr ui::Color kYellow = 0x00FFFF;
-constexpr ui::Color kWhite = 0xFFFFFF;
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kYellow = 0x00FFFF;
+constexpr TColor kWhite = 0xFFFFFF;
 
 class Function1ColourSchemeTest : public ::testing::Test {
  protected:
@@ -27,8 +27,8 @@ class Function1ColourSchemeTest : public ::testing::Test {
 
 TEST_F(Function1ColourSchemeTest, without_a_scheme_file_the_window_keeps_its_design_and_is_placed) {
   auto window = ui::Form::Create<TFFunction1>(nullptr);
-  EXPECT_EQ(window->GetColor(), ui::clBtnFace);
-  EXPECT_EQ(window->fca->GetColor(), ui::clBtnFace);
+  EXPECT_EQ(window->GetColor(), clBtnFace);
+  EXPECT_EQ(window->fca->GetColor(), clBtnFace);
   EXPECT_EQ(window->Panel1->BevelOuter(), ui::bvNone);
   EXPECT_EQ(window->HelpContext(), 1);
   // Prepared with Fit: centred in the work area once, then left where it is.

@@ -38,20 +38,9 @@ class ModuleRunTest : public ::testing::Test {
   int Run() { return RunCalcModule(map_.Name().c_str()); }
   std::string MapBytes() const { return map_.Bytes(); }
   ExchangeTable MapTable() const { return map_.Table(); }
-  std::vector<std::string> HelperLines(int count, int line1, const std::string& line45 = "") {
-    std::vector<std::string> lines(static_cast<std::size_t>(count));
-    if (count > 1) lines[1] = std::to_string(line1);
-    if (count > 45) lines[45] = line45;
-    return lines;
-  }
+  // The host's table with a row of its own that the module must keep.
   ExchangeTable HostTable(const std::vector<std::string>& helper) {
-    ExchangeTable t;
-    t.Append();
-    t.SetIdent(std::string("CPID"));
-    t.SetValueB(std::string("42"));
-    t.Append();
-    t.SetIdent(std::string("Helper"));
-    t.SetValueA(JoinLinesCrLf(helper));
+    ExchangeTable t = test::HostTable(helper);
     t.Append();
     t.SetIdent(std::string("Custom"));
     t.SetValueB(std::string("bleibt"));
@@ -66,7 +55,7 @@ class ModuleRunTest : public ::testing::Test {
 
 TEST_F(ModuleRunTest, a_host_named_card_is_imported_committed_and_the_window_closes) {
   SetTargets(0, 1, 2, 19);
-  HostWrites(HostTable(HelperLines(46, 1, host_.Path("card.vcf"))));
+  HostWrites(HostTable(test::HelperLines(host_.Path("card.vcf"))));
   EXPECT_EQ(Run(), 0);
 
   ExchangeTable table = MapTable();
@@ -101,7 +90,7 @@ TEST_F(ModuleRunTest, a_host_named_card_is_imported_committed_and_the_window_clo
 
 TEST_F(ModuleRunTest, nothing_to_do_closes_at_once_and_leaves_the_map_as_the_host_wrote_it) {
   SetTargets(3, 4, 5, 6);
-  for (const auto& helper : {HelperLines(46, 0, host_.Path("card.vcf")),
+  for (const auto& helper : {test::HelperLines(host_.Path("card.vcf"), "0"),
                              std::vector<std::string>{}}) {
     HostWrites(HostTable(helper));
     const std::string before = MapBytes();
@@ -116,7 +105,7 @@ TEST_F(ModuleRunTest, nothing_to_do_closes_at_once_and_leaves_the_map_as_the_hos
 
 TEST_F(ModuleRunTest, an_oversize_commit_shows_why_and_leaves_the_map_unchanged) {
   SetTargets(0, 1, 2, 3);
-  ExchangeTable table = HostTable(HelperLines(46, 1, host_.Path("card.vcf")));
+  ExchangeTable table = HostTable(test::HelperLines(host_.Path("card.vcf")));
   // A row that fills the map to a few bytes below its end: the host's text
   // fits, the committed one (two more rows, a longer Helper) does not.
   const std::size_t rest = kExchangeMapSize - SaveExchangeTable(table).size();
@@ -140,7 +129,7 @@ TEST_F(ModuleRunTest, a_wrong_map_name_shows_the_open_error_and_returns_zero) {
 }
 
 TEST_F(ModuleRunTest, unchosen_targets_stop_the_host_named_import_and_the_window_waits) {
-  HostWrites(HostTable(HelperLines(46, 1, host_.Path("card.vcf"))));
+  HostWrites(HostTable(test::HelperLines(host_.Path("card.vcf"))));
   const std::string before = MapBytes();
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(windows_.LogLines("message: "),

@@ -28,7 +28,10 @@ std::atomic<int> g_counter{0};
 
 }  // namespace
 
-TempHost::TempHost(const std::string& programName) : platform_(DefaultPlatform()) {
+TempHost::TempHost(const std::string& programName) : TempHost(ownPlatform_, programName) {}
+
+TempHost::TempHost(OverridingPlatform& platform, const std::string& programName)
+    : ownPlatform_(DefaultPlatform()), platform_(&platform) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() /
                  ("vcardmod-test-" + std::to_string(ProcessId()) + "-" + std::to_string(++g_counter));
@@ -40,8 +43,8 @@ TempHost::TempHost(const std::string& programName) : platform_(DefaultPlatform()
 #else
   folder_ += "/";
 #endif
-  platform_.SetHostProgramPath(folder_ + programName);
-  SetPlatform(&platform_);
+  platform_->SetHostProgramPath(folder_ + programName);
+  SetPlatform(platform_);
 }
 
 TempHost::~TempHost() {
@@ -50,10 +53,11 @@ TempHost::~TempHost() {
   std::filesystem::remove_all(std::filesystem::path(folder_), ignored);
 }
 
-void TempHost::Write(const std::string& name, const std::string& content) const {
+std::string TempHost::Write(const std::string& name, const std::string& content) const {
   std::ofstream out(folder_ + name, std::ios::binary);
   out.write(content.data(), std::streamsize(content.size()));
   if (!out) throw std::runtime_error("cannot write " + folder_ + name);
+  return folder_ + name;
 }
 
 std::string TempHost::Read(const std::string& name) const {

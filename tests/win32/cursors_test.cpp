@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/ui/types.h"
+#include "shell/win32/unique_any.h"
 #include "tests/win32/module_files.h"
 
 namespace vc::win {
@@ -32,11 +33,10 @@ TEST(cursors, the_six_module_cursors_load_without_a_file_in_the_current_folder) 
 
   ICONINFO info{};
   ASSERT_TRUE(::GetIconInfo(RegisteredCursor(ui::crXHand), &info));
+  const unique_hbitmap mask(info.hbmMask), colour(info.hbmColor);  // the caller's to free
   EXPECT_FALSE(info.fIcon);
   EXPECT_EQ(info.xHotspot, 10u);
   EXPECT_EQ(info.yHotspot, 1u);
-  if (info.hbmMask) ::DeleteObject(info.hbmMask);
-  if (info.hbmColor) ::DeleteObject(info.hbmColor);
 
   ReleaseModuleCursors();
   EXPECT_EQ(RegisteredCursor(ui::crWaitAnimated), nullptr);

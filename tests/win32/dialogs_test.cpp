@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/support/temp_host.h"
 #include "tests/win32/window_driver.h"
 
 namespace vc::win {
@@ -17,29 +18,6 @@ TEST(dialogs, filters_become_a_double_nul_ended_list) {
   EXPECT_EQ(OpenDialogFilterList("Vcard|*.VCF"), std::string("Vcard\0*.VCF\0\0", 13));
   EXPECT_EQ(OpenDialogFilterList("A|*.a|B|*.b"), std::string("A\0*.a\0B\0*.b\0\0", 13));
 }
-
-// A fresh folder with one card, removed again at the end.
-class CardFolder {
- public:
-  CardFolder() {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    folder_ = std::string(temp) + "vcardmod_dialog_" + std::to_string(::GetCurrentProcessId()) + "\\";
-    ::CreateDirectoryA(folder_.c_str(), nullptr);
-    card_ = folder_ + "Müller.vcf";
-    HANDLE file = ::CreateFileA(card_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ::CloseHandle(file);
-  }
-  ~CardFolder() {
-    ::DeleteFileA(card_.c_str());
-    ::RemoveDirectoryA(folder_.c_str());
-  }
-  const std::string& Folder() const { return folder_; }
-  const std::string& Card() const { return card_; }
-
- private:
-  std::string folder_, card_;
-};
 
 // Types the name into the dialog's file name box and presses a button.
 void Answer(WindowDriver& d, const char* title, const std::string& name, int button) {
@@ -53,7 +31,8 @@ void Answer(WindowDriver& d, const char* title, const std::string& name, int but
 }
 
 TEST(dialogs, the_open_dialog_gives_the_chosen_file_or_nothing) {
-  CardFolder cards;
+  test::TempHost cards;
+  const std::string card = cards.Write("Müller.vcf", "");
   ui::OpenDialog dialog(nullptr, "OpenDialog1");
   dialog.Filter = "Vcard|*.VCF";
   dialog.FileName = "*.VCF";
@@ -64,7 +43,7 @@ TEST(dialogs, the_open_dialog_gives_the_chosen_file_or_nothing) {
     EXPECT_TRUE(RunOpenDialog(nullptr, dialog));
     EXPECT_FALSE(driver.NetFired());
   }
-  EXPECT_EQ(dialog.FileName, cards.Card());
+  EXPECT_EQ(dialog.FileName, card);
 
   {
     WindowDriver driver([](WindowDriver& d) { Answer(d, "Karte wählen", "", IDCANCEL); });

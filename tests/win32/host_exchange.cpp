@@ -3,54 +3,28 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/base/strings.h"
+#include "core/host/map_stream.h"
 #include "tests/support/temp_host.h"
 
 namespace vc::test {
 
-namespace {
-constexpr std::size_t kMapSize = 1000000;
-}
-
 HostExchange::HostExchange(const ExchangeTable& table) : name_(UniqueMapName("vcardmod-dll")) {
-  mapping_ = ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, DWORD(kMapSize),
-                                  name_.c_str());
-  view_ = mapping_ ? static_cast<char*>(::MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 0)) : nullptr;
+  mapping_.reset(::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                      DWORD(kExchangeMapSize), name_.c_str()));
+  if (mapping_) view_.reset(::MapViewOfFile(mapping_.get(), FILE_MAP_WRITE, 0, 0, 0));
   if (!view_) return;
+  char* view = static_cast<char*>(view_.get());
   const std::string text = SaveExchangeTable(table);
-  std::memset(view_, 0, kMapSize);
-  std::memcpy(view_, text.data(), std::min(text.size(), kMapSize));
+  std::memset(view, 0, kExchangeMapSize);
+  std::memcpy(view, text.data(), std::min<std::size_t>(text.size(), kExchangeMapSize));
 }
 
-HostExchange::~HostExchange() {
-  if (view_) ::UnmapViewOfFile(view_);
-  if (mapping_) ::CloseHandle(mapping_);
-}
-
-std::string HostExchange::Bytes() const { return std::string(view_, kMapSize); }
+std::string HostExchange::Bytes() const { return std::string(View(), kExchangeMapSize); }
 
 ExchangeTable HostExchange::Table() const {
   ExchangeTable table;
-  LoadExchangeTable(table, view_, kMapSize);
+  LoadExchangeTable(table, View(), kExchangeMapSize);
   return table;
-}
-
-ExchangeTable HostTable(const std::vector<std::string>& helper) {
-  ExchangeTable t;
-  t.Append();
-  t.SetIdent(std::string("CPID"));
-  t.SetValueB(std::string("42"));
-  t.Append();
-  t.SetIdent(std::string("Helper"));
-  t.SetValueA(JoinLinesCrLf(helper));
-  return t;
-}
-
-std::vector<std::string> HelperLines(const std::string& line45) {
-  std::vector<std::string> lines(46);
-  lines[1] = "1";
-  lines[45] = line45;
-  return lines;
 }
 
 }  // namespace vc::test

@@ -8,17 +8,16 @@
 #include <vector>
 
 #include "core/host/exchange_table.h"
+#include "shell/win32/unique_any.h"
+#include "tests/support/host_map.h"
 
 namespace vc::test {
 
 class HostExchange {
  public:
   explicit HostExchange(const ExchangeTable& table);
-  ~HostExchange();
-  HostExchange(const HostExchange&) = delete;
-  HostExchange& operator=(const HostExchange&) = delete;
 
-  bool Ready() const { return view_ != nullptr; }
+  bool Ready() const { return bool(view_); }
   const std::string& Name() const { return name_; }
   // All 1,000,000 bytes as they are now.
   std::string Bytes() const;
@@ -26,15 +25,11 @@ class HostExchange {
   ExchangeTable Table() const;
 
  private:
-  std::string name_;
-  HANDLE mapping_ = nullptr;
-  char* view_ = nullptr;
-};
+  const char* View() const { return static_cast<const char*>(view_.get()); }
 
-// A host's table: CPID "42" and the address lines under Helper.
-ExchangeTable HostTable(const std::vector<std::string>& helper);
-// 46 address lines: line 1 "1" (work to do), line 45 a card for the module
-// to import by itself, or empty.
-std::vector<std::string> HelperLines(const std::string& line45 = "");
+  std::string name_;
+  win::unique_handle mapping_;
+  win::unique_view view_;  // unmapped before the mapping closes
+};
 
 }  // namespace vc::test

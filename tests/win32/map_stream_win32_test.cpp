@@ -11,15 +11,14 @@
 
 #include "core/base/error.h"
 #include "core/host/map_stream.h"
+#include "shell/win32/unique_any.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/temp_host.h"
 
 namespace vc {
 namespace {
 
-std::string UniqueMapName() {
-  static int counter = 0;
-  return "vcardmod-win32-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
-         std::to_string(++counter);
-}
+std::string UniqueMapName() { return test::UniqueMapName("vcardmod-win32-test"); }
 
 // The real API, noting the view the stream maps and the order of the calls.
 class RecordingApi : public MappingApi {
@@ -61,10 +60,7 @@ DWORD StateOf(const void* address) {
 // After the stream is gone and the host has let go as well, no handle may
 // keep the mapping alive: opening it by name must fail.
 bool MappingStillExists(const std::string& name) {
-  HANDLE handle = ::OpenFileMappingA(FILE_MAP_READ, FALSE, name.c_str());
-  if (handle == nullptr) return false;
-  ::CloseHandle(handle);
-  return true;
+  return bool(win::unique_handle(::OpenFileMappingA(FILE_MAP_READ, FALSE, name.c_str())));
 }
 
 TEST(map_stream_win32, close_leaves_the_data_with_the_host_and_releases_view_and_handle) {
@@ -95,13 +91,11 @@ TEST(map_stream_win32, close_leaves_the_data_with_the_host_and_releases_view_and
 // so reading up to 1,000,000 stays inside the view.
 TEST(map_stream_win32, the_size_check_sees_whole_pages) {
   HostMapping small(UniqueMapName(), 999424);
-  try {
-    MemoryMappedFileStream stream(small.Name(), MemoryMappedFileStream::kReadWrite, 1000000);
-    ADD_FAILURE() << "a mapping of 999,424 bytes was taken";
-  } catch (const EFOpenError& e) {
-    EXPECT_EQ(e.Message(),
-              "File mapping object " + small.Name() + " is smaller than 1000000 bytes\r\nSize 999424");
-  }
+  test::ExpectError<EFOpenError>(
+      [&] {
+        MemoryMappedFileStream stream(small.Name(), MemoryMappedFileStream::kReadWrite, 1000000);
+      },
+      "File mapping object " + small.Name() + " is smaller than 1000000 bytes\r\nSize 999424");
 
   HostMapping lastPage(UniqueMapName(), 999425);
   MemoryMappedFileStream stream(lastPage.Name(), MemoryMappedFileStream::kReadWrite, 1000000);

@@ -15,8 +15,9 @@
 
 #include "core/base/strings.h"
 #include "core/host/exchange_table.h"
+#include "shell/win32/gdi_helpers.h"
 #include "tests/support/temp_host.h"
-#include "tests/win32/fake_data_object.h"
+#include "tests/win32/drag_files.h"
 #include "tests/win32/host_exchange.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/window_driver.h"
@@ -184,28 +185,7 @@ TEST_F(ModuleDllTest, a_file_dragged_onto_the_window_is_imported) {
       HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
       if (!form) return;
       WindowDriver::Pause(100);
-      ::OleInitialize(nullptr);
-      RECT r{};
-      ::GetWindowRect(form, &r);
-      ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-      test::FakeDataObject data({CF_UNICODETEXT, CF_HDROP}, {Card(), "C:\\ignored second.vcf"});
-      data.countReleases = false;
-      struct DropAtOnce : IDropSource {
-        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** o) override {
-          *o = this;
-          return S_OK;
-        }
-        ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-        ULONG STDMETHODCALLTYPE Release() override { return 1; }
-        HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override {
-          return ++looks >= 2 ? DRAGDROP_S_DROP : S_OK;
-        }
-        HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-        int looks = 0;
-      } source;
-      DWORD effect = DROPEFFECT_NONE;
-      dragResult = ::DoDragDrop(&data, &source, DROPEFFECT_COPY, &effect);
-      ::OleUninitialize();
+      dragResult = test::DragFilesOnto(form, {Card(), "C:\\ignored second.vcf"});
       d.WaitUntilHidden(form);
     });
     EXPECT_EQ(module_.Run(map.Name()), 0);
@@ -258,6 +238,31 @@ TEST_F(ModuleDllTest, without_targets_the_window_asks_for_them_and_shows_the_set
   EXPECT_EQ(message, "Legen Sie zunächst die Zielfelder fest.");
   EXPECT_TRUE(settingsShown);
   EXPECT_EQ(map.Bytes(), before);
+}
+
+// The library registers the colour scheme when it is loaded: the scheme
+// beside the host program colours the window's buttons.
+TEST_F(ModuleDllTest, the_scheme_beside_the_host_program_colours_the_window) {
+  const std::string scheme = test::TestProgramFolder() + "win32_tests.exe.SKM";
+  std::ofstream(scheme, std::ios::binary)
+      << "TFlatButton_Color=$0000FF\r\nTFlatButton_ColorFocused=$0000FF\r\n";
+  HostExchange map(HostTable(HelperLines()));
+  COLORREF face = CLR_INVALID;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      WindowDriver::Pause(300);
+      if (HWND button = WindowDriver::FindChild(form, "BUTTON", "&Übernehmen"))
+        face = ::GetPixel(win::WindowDc(button).Dc(), 2, 2);
+      WindowDriver::PostKey(form, VK_ESCAPE);
+      d.WaitUntilHidden(form);
+    });
+    EXPECT_EQ(module_.Run(map.Name()), 0);
+    EXPECT_FALSE(driver.NetFired());
+  }
+  ::DeleteFileA(scheme.c_str());
+  EXPECT_EQ(face, RGB(255, 0, 0));
 }
 
 TEST_F(ModuleDllTest, a_missing_map_is_reported_in_the_plain_dialog_and_the_call_returns_0) {

@@ -1,6 +1,7 @@
 // Not a test: scripts/screenshots.sh runs it to pose the real module's
 // window for the documentation's pictures: both tabs without and with a
-// colour scheme, and the message box that asks for the targets. For each
+// colour scheme, the message box that asks for the targets, and the chooser
+// of a dropped address book with a search typed. For each
 // pose it leaves "<name>.ready" (holding the caption of the window to
 // photograph) in the folder named by VC_SCREENSHOT_HANDSHAKE and waits for
 // the script's "<name>.done".
@@ -12,9 +13,12 @@
 #include "core/services/message_box.h"
 #include "core/ui/window_system.h"
 #include "shell/win32/win32_window_system.h"
+#include "tests/win32/drag_files.h"
 #include "tests/win32/host_exchange.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/window_driver.h"
+
+#include <ole2.h>
 
 namespace vc {
 namespace {
@@ -110,6 +114,34 @@ TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
       d.WaitUntilHidden(form);
     }, 70000);
     module.Run(map.Name());
+  }
+  ::DeleteFileA(ini.c_str());
+
+  // An address book dropped onto the window: the chooser, narrowed by a
+  // search for "müller".
+  WriteFile(ini, kTargets);
+  {
+    test::HostExchange book(test::HostTable(test::HelperLines()));
+    ::OleInitialize(nullptr);
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      WindowDriver::Pause(200);
+      test::DragFilesOnto(form, {std::string(VC_TEST_DATA) + "/../../examples/adressbuch.vcf"});
+      HWND chooser = d.WaitForWindow("Kontakt auswählen", "VcardModuleForm");
+      if (!chooser) return;
+      HWND search = WindowDriver::FindChild(chooser, "EDIT");
+      for (char c : std::string("m\xFCller"))
+        ::PostMessageA(search, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1);
+      WindowDriver::Pause(400);
+      camera.Pose("card_chooser", "Kontakt auswählen");
+      WindowDriver::PostKey(search, VK_ESCAPE);
+      d.WaitUntilHidden(chooser);
+      WindowDriver::PostKey(form, VK_ESCAPE);
+      d.WaitUntilHidden(form);
+    }, 70000);
+    module.Run(book.Name());
+    ::OleUninitialize();
   }
   ::DeleteFileA(ini.c_str());
 

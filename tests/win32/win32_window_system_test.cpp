@@ -330,7 +330,7 @@ TEST_F(Win32WindowSystemTest, the_message_box_form_shows_its_text_and_answers_by
     EXPECT_FALSE(driver.NetFired());
   }
   EXPECT_EQ(text, "Möglicher Fehler:\r\nDie Datei fehlt.");
-  EXPECT_GE(labelHeight, 2 * windows.TextHeight(ui::Font{}) + 6) << "sized to its two lines";
+  EXPECT_GE(labelHeight, 2 * windows.TextHeight(ui::DefaultControlFont()) + 6) << "sized to its two lines";
 
   for (int key : {VK_RETURN, VK_ESCAPE}) {
     WindowDriver driver([key](WindowDriver& d) {
@@ -350,9 +350,9 @@ TEST_F(Win32WindowSystemTest, screen_cursor_and_text_measures) {
   windows.SetScreenCursor(ui::crDefault);
   EXPECT_EQ(windows.ScreenCursor(), ui::crDefault);
 
-  ui::Font tahoma;
-  ui::Font bold = tahoma;
-  bold.bold = true;
+  const TFont tahoma = ui::DefaultControlFont();
+  TFont bold = tahoma;
+  bold.Style.Include(TFontStyle::fsBold);
   EXPECT_GT(windows.TextWidth(tahoma, "Übernehmen"), windows.TextWidth(tahoma, "Über"));
   EXPECT_GE(windows.TextWidth(bold, "Übernehmen"), windows.TextWidth(tahoma, "Übernehmen"));
   EXPECT_EQ(windows.TextWidth(tahoma, ""), 0);

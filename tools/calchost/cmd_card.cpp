@@ -11,6 +11,7 @@
 #include "core/base/strings.h"
 #include "core/platform/cp1252.h"
 #include "core/platform/platform.h"
+#include "core/vcard/vcard_card_list.h"
 #include "core/vcard/vcard_reader.h"
 #include "tools/calchost/commands.h"
 
@@ -19,15 +20,23 @@ namespace calchost {
 namespace {
 
 const char kHelp[] =
-    "usage: calchost card FILE [--targets TEL,MOBILE,FAX,EMAIL] [--raw]\n"
+    "usage: calchost card FILE [--index N] [--targets TEL,MOBILE,FAX,EMAIL] [--raw]\n"
+    "       calchost card FILE --list\n"
     "Reads the card FILE as the import does and prints the 44 address lines it\n"
     "hands the host, numbered from 0.\n"
+    "  --index N          card N of a file of several cards (0, the first, by\n"
+    "                     default; --list shows them)\n"
     "  --targets T,M,F,E  the chosen target of telephone, mobile, fax and e-mail:\n"
     "                     0..19 for lines 13..32, -1 for none (default 0,1,2,3)\n"
     "  --raw              write exactly the bytes stored under Helper instead:\n"
     "                     each line in the ANSI code page followed by CR LF\n"
-    "A UTF-16 card leaves its converted text in PLUGINS\\TMP\\00.TXT beside calchost.\n"
-    "Exit code 0 on success, 1 when the file cannot be read, 2 on bad arguments.\n";
+    "  --list             print the cards of the file instead, one line each, as\n"
+    "                     the module's chooser lists them: index, name and the\n"
+    "                     address or organisation, separated by tabs\n"
+    "A UTF-16 card leaves its converted text in PLUGINS\\TMP\\00.TXT beside calchost\n"
+    "(not with --list).\n"
+    "Exit code 0 on success, 1 when the file cannot be read or holds no card N,\n"
+    "2 on bad arguments.\n";
 
 bool ParseTargets(const std::string& text, vc::ContactTargets& targets) {
   vc::TStringArray parts = vc::SplitString(",", text);
@@ -57,12 +66,22 @@ int Usage(const char* problem) {
   return 2;
 }
 
+int PrintList(const std::string& fileName) {
+  const std::vector<vc::CardSummary> cards = vc::ListVCards(fileName);
+  for (std::size_t i = 0; i < cards.size(); ++i)
+    std::printf("%u\t%s\t%s\n", unsigned(i), ForTerminal(cards[i].name).c_str(),
+                ForTerminal(cards[i].detail).c_str());
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int RunCard(const Args& args) {
   std::string fileName;
   vc::ContactTargets targets{0, 1, 2, 3};
   bool raw = false;
+  bool list = false;
+  int index = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -71,6 +90,11 @@ int RunCard(const Args& args) {
     }
     if (arg == "--raw") {
       raw = true;
+    } else if (arg == "--list") {
+      list = true;
+    } else if (arg == "--index") {
+      if (i + 1 >= args.size() || !vc::TryParseInt(args[++i], index, false) || index < 0)
+        return Usage("--index needs a card number from 0");
     } else if (arg == "--targets") {
       if (i + 1 >= args.size() || !ParseTargets(args[++i], targets))
         return Usage("--targets needs four whole numbers, e.g. 0,1,2,3 or -1,-1,0,-1");
@@ -83,8 +107,10 @@ int RunCard(const Args& args) {
     }
   }
   if (fileName.empty()) return Usage("FILE missing");
+  if (list) return PrintList(fileName);
 
-  const std::vector<std::string> lines = vc::ReadVCardAddressLines(fileName, targets);
+  const std::vector<std::string> lines =
+      vc::ReadVCardAddressLines(fileName, targets, std::size_t(index));
   if (raw) {
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY);

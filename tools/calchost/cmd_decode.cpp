@@ -56,7 +56,12 @@ void PrintValueA(std::ostream& out, const vc::ExchangeRow& row, bool compressed)
     std::string orderLines = stored;
     out << ByteCount(stored.size());
     if (compressed) {
-      orderLines = vc::DecompressStream(stored);
+      try {
+        orderLines = vc::DecompressStream(stored);
+      } catch (const vc::CompressionError& e) {
+        out << " compressed, not unpacked: " << e.what() << "\n";
+        return;
+      }
       if (orderLines == stored)
         out << ", not compressed although CANCOMPRESS is \"1\"";
       else

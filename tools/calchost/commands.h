@@ -13,6 +13,7 @@ int RunNormalize(const Args& args);
 int RunRun(const Args& args);
 int RunCard(const Args& args);
 int RunOrderLines(const Args& args);
+int RunLink(const Args& args);
 
 // Prints every row of a table text readably (what `decode` prints).
 void PrintDecodedTable(const std::string& tableText);

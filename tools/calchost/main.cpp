@@ -13,7 +13,9 @@ const char kUsage[] =
     "  normalize IN OUT            load a table text and save it in canonical form\n"
     "  run [options]               play the host: build a map, call the module, print the result\n"
     "  card FILE --targets T,M,F,E print the 44 address lines an import of FILE gives\n"
+    "  card FILE --list            list the cards of FILE as the module's chooser does\n"
     "  orderlines IN OUT [opts]    load an order-line stream into the grid and save it again\n"
+    "  link TEXT [opts]            follow a link as the module does and print what it opens\n"
     "Run 'calchost COMMAND --help' for the options of a command.\n";
 
 }  // namespace
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     if (command == "run") return calchost::RunRun(args);
     if (command == "card") return calchost::RunCard(args);
     if (command == "orderlines") return calchost::RunOrderLines(args);
+    if (command == "link") return calchost::RunLink(args);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "calchost %s: %s\n", command.c_str(), e.what());
     return 1;

@@ -2,8 +2,12 @@
 // Calls the module the way a host does, with the name of a mapping that
 // already holds the table text. Windows: the real DLL beside calchost.
 // Native: the same module code with the headless window system.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tools/calchost/host_floating_point.h"
 
 namespace calchost {
 
@@ -11,6 +15,8 @@ struct ModuleCallOptions {
   bool answerYes = false;             // how message boxes are answered
   std::vector<std::string> actions;   // native only: scripted user actions
   char decimalSeparator = 0;          // 0: the user's own
+  std::uint16_t fpuControl = 0;       // the host's x87 control word; 0: calchost's own
+  bool reload = false;                // Windows only: load the module for each call, free it after
 };
 
 // A mapping name unique to this process.
@@ -18,8 +24,36 @@ std::string DefaultMapName();
 // The absolute form of a path, as the module will be handed it.
 std::string AbsolutePath(const std::string& path);
 
-// Returns CalcModuleRun's result; throws std::runtime_error when the module
-// cannot be loaded.
-int CallModule(const std::string& mapName, const ModuleCallOptions& options);
+// The module as a host holds it: on Windows loaded once and freed at the
+// end, or loaded and freed around every call (reload); natively linked in.
+class ModuleHost {
+ public:
+  // Throws std::runtime_error when the module cannot be loaded or an
+  // option does not fit this build.
+  explicit ModuleHost(const ModuleCallOptions& options);
+  ~ModuleHost();
+  ModuleHost(const ModuleHost&) = delete;
+  ModuleHost& operator=(const ModuleHost&) = delete;
+
+  // CalcModuleRun(mapName) as the options say; check tells how the host's
+  // floating-point settings came back.
+  int Call(const std::string& mapName, FloatingPointCheck& check);
+
+ private:
+  class Loaded;
+  ModuleCallOptions options_;
+  std::unique_ptr<Loaded> loaded_;
+};
+
+// What this process holds now, for a host that calls all day; -1 where a
+// figure is not known on this system.
+struct ProcessUsage {
+  std::int64_t privateBytes = -1;  // memory of the process alone (Wine: its commit charge)
+  std::int64_t heapBytes = -1;     // bytes handed out by the heaps and still in use
+  int threads = -1;
+  int gdiObjects = -1;
+  int userObjects = -1;
+};
+ProcessUsage MeasureProcess();
 
 }  // namespace calchost

@@ -1,12 +1,17 @@
 #ifndef _WIN32
+#include <dirent.h>
+#include <malloc.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
-#include <string>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "core/ui/headless_window_system.h"
+#include "module/forms/library_start.h"
 #include "module/forms/module_run.h"
 #include "tools/calchost/module_call.h"
 #include "tools/calchost/user_action_parser.h"
@@ -20,13 +25,25 @@ std::string AbsolutePath(const std::string& path) {
   return ::realpath(path.c_str(), buffer) ? std::string(buffer) : path;
 }
 
-int CallModule(const std::string& mapName, const ModuleCallOptions& options) {
+// The module's code is linked in: nothing to load.
+class ModuleHost::Loaded {};
+
+ModuleHost::ModuleHost(const ModuleCallOptions& options) : options_(options) {
+  if (options.reload) throw std::runtime_error("--reload needs the Windows calchost");
+  // What loading the library does on Windows.
+  vc::StartLibraryServices();
+}
+
+ModuleHost::~ModuleHost() = default;
+
+int ModuleHost::Call(const std::string& mapName, FloatingPointCheck& check) {
   vc::ui::HeadlessWindowSystem windows;
   windows.SetApplicationTitle("calchost");
   // A box nobody answers: --answer yes presses "Ja", otherwise it is closed.
-  windows.IdleAnswer = options.answerYes ? vc::ui::HeadlessWindowSystem::BoxAnswer::Yes
-                                        : vc::ui::HeadlessWindowSystem::BoxAnswer::Close;
-  for (const std::string& action : options.actions) windows.Queue(ParseUserAction(action));
+  windows.IdleAnswer = options_.answerYes ? vc::ui::HeadlessWindowSystem::BoxAnswer::Yes
+                                          : vc::ui::HeadlessWindowSystem::BoxAnswer::Close;
+  for (const std::string& action : options_.actions)
+    for (vc::ui::UserAction& step : ParseUserAction(action)) windows.Queue(std::move(step));
   // Every box the user would have seen becomes one line on stderr.
   windows.OnLog = [](const std::string& line) {
     for (const char* prefix : {"message: ", "question: ", "plain: "}) {
@@ -39,7 +56,24 @@ int CallModule(const std::string& mapName, const ModuleCallOptions& options) {
     }
   };
   vc::ui::ScopedWindowSystem scope(windows);
-  return vc::RunCalcModule(mapName.c_str());
+  return CallWithFloatingPoint(
+      options_.fpuControl, [&] { return vc::RunCalcModule(mapName.c_str()); }, check);
+}
+
+ProcessUsage MeasureProcess() {
+  ProcessUsage usage;
+  const struct mallinfo2 heap = ::mallinfo2();
+  usage.heapBytes = std::int64_t(heap.uordblks + heap.hblkhd);
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.compare(0, 8, "RssAnon:") == 0) usage.privateBytes = std::atoll(line.c_str() + 8) * 1024;
+  if (DIR* tasks = ::opendir("/proc/self/task")) {
+    usage.threads = 0;
+    while (const dirent* entry = ::readdir(tasks))
+      if (entry->d_name[0] != '.') ++usage.threads;
+    ::closedir(tasks);
+  }
+  return usage;
 }
 
 }  // namespace calchost

@@ -1,5 +1,7 @@
 #ifdef _WIN32
 #include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
 
 #include <stdexcept>
 #include <string>
@@ -7,6 +9,7 @@
 #include "core/base/strings.h"
 #include "core/platform/platform.h"
 #include "tools/calchost/module_call.h"
+#include "tools/calchost/module_locale_win32.h"
 
 namespace calchost {
 
@@ -18,49 +21,107 @@ std::string AbsolutePath(const std::string& path) {
   return n > 0 && n < sizeof buffer ? std::string(buffer, n) : path;
 }
 
-namespace {
-
-// The module reads the user's decimal separator from the locale settings;
-// a different one is set for the call and the user's own put back after.
-class DecimalSeparatorForCall {
+// The module beside this program, loaded as a host would install it.
+class ModuleHost::Loaded {
  public:
-  explicit DecimalSeparatorForCall(char separator) {
-    if (!separator) return;
-    char old[8] = {};
-    if (!::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, old, sizeof old)) return;
-    const char wanted[2] = {separator, 0};
-    if (::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, wanted)) saved_ = old;
+  Loaded() {
+    const std::string dll =
+        vc::ExtractFilePath(vc::CurrentPlatform().HostProgramPath()) + "vcardmod.dll";
+    module_ = ::LoadLibraryA(dll.c_str());
+    if (!module_) throw std::runtime_error("cannot load " + dll);
+    entry_ = reinterpret_cast<Entry>(
+        reinterpret_cast<void*>(::GetProcAddress(module_, "CalcModuleRun")));
+    if (!entry_) {
+      ::FreeLibrary(module_);
+      throw std::runtime_error(dll + " does not export CalcModuleRun");
+    }
   }
-  ~DecimalSeparatorForCall() {
-    if (!saved_.empty()) ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_.c_str());
-  }
-  DecimalSeparatorForCall(const DecimalSeparatorForCall&) = delete;
-  DecimalSeparatorForCall& operator=(const DecimalSeparatorForCall&) = delete;
+  ~Loaded() { ::FreeLibrary(module_); }
+  Loaded(const Loaded&) = delete;
+  Loaded& operator=(const Loaded&) = delete;
+
+  HMODULE Module() const { return module_; }
+  int Run(const std::string& mapName) const { return entry_(mapName.c_str()); }
 
  private:
-  std::string saved_;
+  using Entry = int(__stdcall*)(const char*);
+  HMODULE module_ = nullptr;
+  Entry entry_ = nullptr;
 };
+
+ModuleHost::ModuleHost(const ModuleCallOptions& options) : options_(options) {
+  if (!options.actions.empty())
+    throw std::runtime_error("user actions can only be scripted in the native calchost");
+  if (!options.reload) loaded_ = std::make_unique<Loaded>();
+}
+
+ModuleHost::~ModuleHost() = default;
+
+int ModuleHost::Call(const std::string& mapName, FloatingPointCheck& check) {
+  std::unique_ptr<Loaded> forThisCall;
+  if (options_.reload) forThisCall = std::make_unique<Loaded>();
+  const Loaded& module = forThisCall ? *forThisCall : *loaded_;
+  ModuleDecimalSeparator separator(module.Module(), options_.decimalSeparator);
+  return CallWithFloatingPoint(options_.fpuControl, [&] { return module.Run(mapName); }, check);
+}
+
+namespace {
+
+// Every heap of the process walked: exact where private bytes move in
+// whole pages.
+std::int64_t HeapBytesInUse() {
+  HANDLE heaps[256];
+  const DWORD count = ::GetProcessHeaps(256, heaps);
+  std::int64_t busy = 0;
+  for (DWORD i = 0; i < count && i < 256; ++i) {
+    if (!::HeapLock(heaps[i])) continue;
+    PROCESS_HEAP_ENTRY entry{};
+    while (::HeapWalk(heaps[i], &entry))
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) busy += std::int64_t(entry.cbData);
+    ::HeapUnlock(heaps[i]);
+  }
+  return busy;
+}
+
+// The GDI objects the process holds. Wine counts none for GetGuiResources,
+// but takes a handle's index alone as a handle: the live ones are found by
+// asking each index for its object type.
+int GdiObjects() {
+  const DWORD counted = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+  if (counted) return int(counted);
+  int live = 0;
+  for (ULONG_PTR index = 1; index < 0x10000; ++index)
+    if (::GetObjectType(reinterpret_cast<HGDIOBJ>(index))) ++live;
+  return live;
+}
 
 }  // namespace
 
-int CallModule(const std::string& mapName, const ModuleCallOptions& options) {
-  if (!options.actions.empty())
-    throw std::runtime_error("user actions can only be scripted in the native calchost");
-  // The module beside this program, as a host would install it.
-  const std::string dll = vc::ExtractFilePath(vc::CurrentPlatform().HostProgramPath()) + "vcardmod.dll";
-  HMODULE module = ::LoadLibraryA(dll.c_str());
-  if (!module) throw std::runtime_error("cannot load " + dll);
-  using Entry = int(__stdcall*)(const char*);
-  auto entry = reinterpret_cast<Entry>(
-      reinterpret_cast<void*>(::GetProcAddress(module, "CalcModuleRun")));
-  if (!entry) {
-    ::FreeLibrary(module);
-    throw std::runtime_error(dll + " does not export CalcModuleRun");
+ProcessUsage MeasureProcess() {
+  ProcessUsage usage;
+  PROCESS_MEMORY_COUNTERS_EX memory{};
+  memory.cb = sizeof memory;
+  if (::GetProcessMemoryInfo(::GetCurrentProcess(),
+                             reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory))
+    usage.privateBytes =
+        std::int64_t(memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage);
+  usage.heapBytes = HeapBytesInUse();
+  usage.gdiObjects = GdiObjects();
+  // A process with windows always holds USER objects; none means the
+  // system does not count them (Wine).
+  const DWORD user = ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS);
+  usage.userObjects = user ? int(user) : -1;
+  HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot != INVALID_HANDLE_VALUE) {
+    usage.threads = 0;
+    THREADENTRY32 thread{};
+    thread.dwSize = sizeof thread;
+    for (BOOL more = ::Thread32First(snapshot, &thread); more;
+         more = ::Thread32Next(snapshot, &thread))
+      if (thread.th32OwnerProcessID == ::GetCurrentProcessId()) ++usage.threads;
+    ::CloseHandle(snapshot);
   }
-  DecimalSeparatorForCall separator(options.decimalSeparator);
-  int result = entry(mapName.c_str());
-  ::FreeLibrary(module);
-  return result;
+  return usage;
 }
 
 }  // namespace calchost

@@ -57,8 +57,14 @@ void PrintDataValue(std::ostream& out, const std::string& orderLines) {
     else rows = true;  // the title line, dropped as the reader drops it
   }
   out << "    declares " << names.size() << " fields\n";
+  // A host's value may hold millions of lines; the first ones tell enough.
+  const int kShown = 1000;
   int number = 0;
   while (source.NextLine(line)) {
+    if (number == kShown) {
+      out << "    (only the first " << kShown << " order lines are shown)\n";
+      return;
+    }
     out << "    order line " << ++number << ":";
     vc::OrderLineFields fields(line);
     for (std::size_t i = 0; fields.BeforeLastChar(); ++i) {

@@ -15,7 +15,7 @@ std::string ReadableText(const std::string& bytes);
 // each shown with ReadableText and indented by indent.
 void PrintNumberedLines(std::ostream& out, const std::string& text, const std::string& indent);
 
-// The order lines of a DATA value.
+// The order lines of a DATA value; at most the first 1000.
 void PrintDataValue(std::ostream& out, const std::string& orderLines);
 
 }  // namespace calchost

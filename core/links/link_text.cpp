@@ -1,0 +1,35 @@
+#include "core/links/link_text.h"
+
+#include "core/base/strings.h"
+
+namespace vc {
+
+namespace {
+
+// In this order; the first that the text starts with decides.
+const char* const kUrlPrefixes[] = {"HTTP:", "HTTPS:", "FTP:",   "TELNET:", "GOPHER:", "PROSPERO:",
+                                    "NNTP:", "WAIS:",  "MAILTO:", "NEWS:",  "WWW.",    "FTP."};
+
+}  // namespace
+
+bool IsUrl(const std::string& text) {
+  const std::string upper = UpperAscii(text);
+  for (const char* prefix : kUrlPrefixes)
+    if (StartsWith(upper, prefix)) return true;
+  return text.find('@') != std::string::npos;
+}
+
+std::string LowerFileExt(const std::string& fileName) {
+  const std::size_t cut = fileName.find_last_of(".\\/:");
+  if (cut == std::string::npos || fileName[cut] != '.') return std::string();
+  return LowerAscii(fileName.substr(cut));
+}
+
+std::string CleanLinkText(const std::string& link) {
+  std::string text = link;
+  ReplaceNoCase(text, "file://", "");
+  ReplaceNoCase(text, "*", " ");
+  return text;
+}
+
+}  // namespace vc

@@ -1,0 +1,148 @@
+#include "core/links/open_link.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/services/user_settings.h"
+#include "core/ui/headless_window_system.h"
+#include "tests/support/fake_system_shell.h"
+#include "tests/support/temp_host.h"
+
+namespace vc {
+namespace {
+
+namespace fs = std::filesystem;
+using Answer = ui::HeadlessWindowSystem::BoxAnswer;
+
+// A host folder whose roots file names a server and an internal root below
+// it, with a few documents, a program and the fake shell.
+class open_link : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* folder : {"srv/Preise", "int/fs01/share/Docs", "tools"})
+      fs::create_directories(host_.Path(folder));
+    host_.Write("srv/Preise/Neue Preise.pdf", "%PDF");
+    host_.Write("int/fs01/share/Docs/Vertrag.doc", "doc");
+    host_.Write("tools/Rechner.EXE", "MZ");
+    server_ = host_.Path("srv\\");
+    intern_ = host_.Path("int\\");
+    host_.Write("_InternalRootsSetupFile.TXT", server_ + "\r\n" + intern_ + "\r\n");
+  }
+
+  // What reached the shell: everything but the association look-ups.
+  std::vector<std::string> Actions() const {
+    std::vector<std::string> actions;
+    for (const std::string& line : shell_.log)
+      if (line.compare(0, 6, "find: ") != 0) actions.push_back(line);
+    return actions;
+  }
+  std::string Editor() const {
+    std::string editor;
+    ReadUserSetting(kEditorSettingKey, editor, "(fehlt)");
+    return editor;
+  }
+
+  test::TempHost host_;
+  ui::HeadlessWindowSystem windows_;
+  ui::ScopedWindowSystem scope_{windows_};
+  test::FakeSystemShell shell_;
+  std::string server_, intern_;
+};
+
+TEST_F(open_link, each_kind_of_link_ends_in_the_right_action) {
+  const std::string pdf = server_ + "Preise\\Neue Preise.pdf";
+  const std::string missing = "[SERVER]Archiv\\2019\\Rundschreiben an alle Außendienstler\\";
+  struct Case {
+    std::string link, operation;
+    std::intptr_t shellCode;
+    std::vector<std::string> actions;
+    std::string shown;  // "message: ...", "beep" or ""
+  };
+  const Case cases[] = {
+      {"[SERVER]Preise\\Neue Preise.pdf", "", 42, {"shell: open \"" + pdf + "\""}, ""},
+      {"file://[server]Preise\\Neue*Preise.pdf", "", 42, {"shell: open \"" + pdf + "\""}, ""},
+      {"[SERVER]Preise\\Neue Preise.pdf", "print", 42, {"shell: print \"" + pdf + "\""}, ""},
+      {"\\\\fs01\\share\\Docs\\Vertrag.doc", "", 42,
+       {"shell: open \"" + intern_ + "fs01\\share\\Docs\\Vertrag.doc\""}, ""},
+      {"[SERVER]Preise\\", "open", 42, {"shell: explore \"" + server_ + "Preise\\\""}, ""},
+      {"www.example.org", "", 42, {"shell: open \"www.example.org\""}, ""},
+      {"vertrieb@example.org", "", 42, {"shell: open \"vertrieb@example.org\""}, ""},
+      {"[SERVER]..\\tools\\Rechner.EXE", "", 42,
+       {"start minimised: \"" + server_ + "..\\tools\\Rechner.EXE\""}, ""},
+      {"[SERVER]Preise\\Neue Preise.pdf", "", 2, {"shell: open \"" + pdf + "\""}, "beep"},
+      {missing, "", 42, {},
+       "message: \"..]Archiv\\2019\\Rundschreiben an alle Außendienstler\\\"<BR>"
+       "<B>nicht vorhanden.</B>"},
+      {"[SERVER]Preise\\Fehlt.exe", "", 42, {},
+       "message: \"..[SERVER]Preise\\Fehlt.exe\"<BR><B>nicht vorhanden.</B>"},
+      {" \t", "", 42, {}, ""},
+  };
+  for (const Case& c : cases) {
+    shell_.log.clear();
+    ui::HeadlessWindowSystem windows;
+    ui::ScopedWindowSystem scope(windows);
+    shell_.shellCode = c.shellCode;
+    OpenLink(c.link, c.operation);
+    EXPECT_EQ(Actions(), c.actions) << c.link;
+    std::vector<std::string> shown;
+    for (const std::string& line : windows.Log())
+      if (line.compare(0, 9, "message: ") == 0 || line == "beep") shown.push_back(line);
+    EXPECT_EQ(shown, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown})
+        << c.link;
+    EXPECT_TRUE(windows.LogLines("question: ").empty()) << c.link;
+  }
+  // Addresses never consult the program list or the associations.
+  EXPECT_TRUE(shell_.LogLines("find: ").empty());
+}
+
+TEST_F(open_link, a_blank_link_leaves_even_the_roots_file_alone_and_any_other_rewrites_it) {
+  host_.Write("_InternalRootsSetupFile.TXT", "S:");
+  OpenLink("   ", "");
+  EXPECT_EQ(host_.Read("_InternalRootsSetupFile.TXT"), "S:");
+  OpenLink("www.example.org", "");
+  EXPECT_EQ(host_.Read("_InternalRootsSetupFile.TXT"), "S:\r\n\r\n");
+}
+
+TEST_F(open_link, a_type_without_a_program_offers_the_editor_and_keeps_its_key) {
+  const std::string pdf = server_ + "Preise\\Neue Preise.pdf";
+  shell_.shellCode = 31;
+  const std::string notepad = "C:\\WINDOWS\\system32\\NOTEPAD.EXE";
+
+  windows_.IdleAnswer = Answer::No;
+  OpenLink("[SERVER]Preise\\Neue Preise.pdf", "");
+  EXPECT_EQ(windows_.LogLines("question: "),
+            (std::vector<std::string>{EditorQuestion(pdf, "NOTEPAD")}));
+  EXPECT_EQ(Editor(), notepad);
+  EXPECT_TRUE(shell_.LogLines("start").empty());
+
+  windows_.IdleAnswer = Answer::Yes;
+  OpenLink("[SERVER]Preise\\Neue Preise.pdf", "");
+  EXPECT_EQ(shell_.LogLines("start: "), (std::vector<std::string>{"\"" + notepad + "\" \"" + pdf + "\""}));
+
+  // The user's own editor; an empty value counts as none.
+  WriteUserSetting(kEditorSettingKey, "D:\\Tools\\Mein Editor\\ed.v2.exe");
+  OpenLink("[SERVER]Preise\\Neue Preise.pdf", "");
+  EXPECT_EQ(windows_.LogLines("question: ").back(), EditorQuestion(pdf, "ed.v2"));
+  EXPECT_EQ(shell_.LogLines("start: ").back(), "\"D:\\Tools\\Mein Editor\\ed.v2.exe\" \"" + pdf + "\"");
+  WriteUserSetting(kEditorSettingKey, "");
+  OpenLink("[SERVER]Preise\\Neue Preise.pdf", "");
+  EXPECT_EQ(Editor(), notepad);
+  EXPECT_EQ(windows_.LogLines("question: ").size(), 4u);
+}
+
+TEST_F(open_link, the_texts_the_user_reads) {
+  EXPECT_EQ(EditorQuestion("C:\\a.xyz", "NOTEPAD"),
+            "\"C:\\a.xyz<BR><B>Verknüpfung ungültig oder nicht vorhanden.</B>"
+            "<BR>Soll die Datei mit NOTEPAD geöffnet werden?");
+  EXPECT_EQ(EditorQuestionHelp(),
+            "Es wird standardmässig \"Notepad\" benutzt.<BR>Wenn Sie einen anderen Editor benutzen "
+            "möchten, ändern Sie folgenden Eintrag in der Datei USERMODE.INI:<BR>"
+            "Shell.External.Editor=[Vollständiger Pfad zu Ihrem Editor]");
+  EXPECT_EQ(MissingLinkMessage("file://[SERVER]a*b\\"), "\"..[SERVER]a b\\\"<BR><B>nicht vorhanden.</B>");
+  const std::string fifty(50, 'x');
+  EXPECT_EQ(MissingLinkMessage("abc" + fifty), "\".." + fifty + "\"<BR><B>nicht vorhanden.</B>");
+}
+
+}  // namespace
+}  // namespace vc

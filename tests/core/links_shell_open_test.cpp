@@ -1,0 +1,152 @@
+#include "core/links/shell_open.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/ui/headless_window_system.h"
+#include "tests/support/fake_system_shell.h"
+#include "tests/support/temp_host.h"
+
+namespace vc {
+namespace {
+
+using ui::UserAction;
+
+// A host folder of its own, the headless window system for the dialog, and
+// the fake shell.
+class shell_open : public ::testing::Test {
+ protected:
+  void WriteList(const std::string& text) {
+    std::filesystem::create_directories(host_.Path("PLUGINS"));
+    host_.Write("PLUGINS/OpenFileEx.txt", text);
+  }
+  std::string List() const { return host_.Read("PLUGINS/OpenFileEx.txt"); }
+
+  test::TempHost host_;
+  ui::HeadlessWindowSystem windows_;
+  ui::ScopedWindowSystem scope_{windows_};
+  test::FakeSystemShell shell_;
+};
+
+TEST_F(shell_open, the_associated_program_follows_the_buffer_rules) {
+  struct Case {
+    std::intptr_t code;
+    std::string buffer;
+    std::string program;
+  };
+  const Case cases[] = {
+      {42, "C:\\Programme\\Zeiger.exe", "C:\\Programme\\Zeiger.exe"},
+      {33, std::string("  C:\\x.exe\0alt\0", 15), "C:\\x.exe alt"},
+      {32, "C:\\x.exe", ""},
+      {31, "C:\\x.exe", ""},
+      {0, "C:\\x.exe", ""},
+      {42, std::string(300, 'a'), std::string(259, 'a')},
+  };
+  for (const Case& c : cases) {
+    shell_.associations[".doc"] = c.buffer;
+    shell_.findCode = c.code;
+    EXPECT_EQ(FindAssociatedProgram("C:\\Brief.doc"), c.program) << c.code << " " << c.buffer;
+  }
+  EXPECT_EQ(FindAssociatedProgram("C:\\ohne.xyz"), "");
+}
+
+TEST_F(shell_open, the_shells_answers_map_to_opened_failed_or_no_program) {
+  for (int failed : {0, 2, 3, 5, 8, 11, 26, 28, 29, 30, 32}) {
+    shell_.shellCode = failed;
+    EXPECT_EQ(ShellOpen("open", "C:\\Daten\\x.neu", true), kShellFailed) << failed;
+  }
+  for (int noProgram : {27, 31}) {
+    shell_.shellCode = noProgram;
+    EXPECT_EQ(ShellOpen("open", "C:\\Daten\\x.neu", true), kShellNoProgram) << noProgram;
+  }
+  for (int opened : {1, 4, 33, 42}) {
+    shell_.shellCode = opened;
+    EXPECT_EQ(ShellOpen("explore", "C:\\Daten\\x.neu", true), kShellOpened) << opened;
+  }
+  EXPECT_EQ(shell_.LogLines("shell: ").back(), "explore \"C:\\Daten\\x.neu\"");
+  EXPECT_TRUE(shell_.LogLines("start").empty());
+}
+
+TEST_F(shell_open, the_list_beats_the_association_and_addresses_go_straight_to_the_shell) {
+  WriteList(".pdf=C:\\Reader\\reader.exe\r\n.org=C:\\Nie.exe\r\n");
+  shell_.associations[".pdf"] = "C:\\System\\pdf.exe";
+  shell_.associations[".txt"] = "C:\\Windows\\notepad.exe";
+
+  EXPECT_EQ(ShellOpen("open", "C:\\Daten\\Preise.PDF", true), kShellOpened);
+  EXPECT_EQ(ShellOpen("open", "C:\\Daten\\a.txt", true), kShellOpened);
+  EXPECT_EQ(shell_.LogLines("start: "),
+            (std::vector<std::string>{"\"C:\\Reader\\reader.exe\" \"C:\\Daten\\Preise.PDF\"",
+                                      "\"C:\\Windows\\notepad.exe\" \"C:\\Daten\\a.txt\""}));
+
+  shell_.log.clear();
+  for (const char* address : {"www.example.org", "http://example.org/a.pdf", "info@example.org"})
+    EXPECT_EQ(ShellOpen("open", address, true), kShellOpened) << address;
+  EXPECT_TRUE(shell_.LogLines("find: ").empty());
+  EXPECT_TRUE(shell_.LogLines("start").empty());
+  EXPECT_EQ(shell_.LogLines("shell: "),
+            (std::vector<std::string>{"open \"www.example.org\"", "open \"http://example.org/a.pdf\"",
+                                      "open \"info@example.org\""}));
+}
+
+TEST_F(shell_open, right_ctrl_lets_the_user_choose_and_store_a_program_or_cancel) {
+  WriteList("; eigene Programme\r\n.TXT=C:\\Alt\\alt.exe\r\n.csv=C:\\Tab\\t.exe\r\n");
+
+  // Without the right Ctrl key, and without ask, no dialog shows.
+  shell_.rightCtrl = false;
+  EXPECT_EQ(GetOpenerForFile("C:\\a.txt", true, true).Program, "C:\\Alt\\alt.exe");
+  shell_.rightCtrl = true;
+  EXPECT_EQ(GetOpenerForFile("C:\\a.txt", false, true).Program, "C:\\Alt\\alt.exe");
+  EXPECT_TRUE(windows_.LogLines("dialog: ").empty());
+
+  windows_.Queue(UserAction::ChooseFile("C:\\Tools\\anders.exe"));
+  EXPECT_EQ(ShellOpen("open", "C:\\Daten\\a.txt", true), kShellOpened);
+  EXPECT_EQ(shell_.LogLines("start: "),
+            (std::vector<std::string>{"\"C:\\Tools\\anders.exe\" \"C:\\Daten\\a.txt\""}));
+  EXPECT_EQ(List(), "; eigene Programme\r\n.txt=C:\\Tools\\anders.exe\r\n.csv=C:\\Tab\\t.exe\r\n");
+
+  // Cancelled: nothing opens, the list stays, and the answer is "opened".
+  shell_.log.clear();
+  windows_.Queue(UserAction::CancelDialog());
+  EXPECT_EQ(ShellOpen("open", "C:\\Daten\\b.odt", true), kShellOpened);
+  EXPECT_TRUE(shell_.LogLines("start").empty());
+  EXPECT_TRUE(shell_.LogLines("shell: ").empty());
+  EXPECT_EQ(List(), "; eigene Programme\r\n.txt=C:\\Tools\\anders.exe\r\n.csv=C:\\Tab\\t.exe\r\n");
+  EXPECT_TRUE(windows_.LogLines("beep").empty());
+
+  // The first choice for a type without a list writes a new list.
+  std::filesystem::remove(host_.Path("PLUGINS/OpenFileEx.txt"));
+  windows_.Queue(UserAction::ChooseFile("C:\\Odt\\o.exe"));
+  EXPECT_EQ(GetOpenerForFile("C:\\Daten\\b.ODT", true, true).Program, "C:\\Odt\\o.exe");
+  EXPECT_EQ(List(), ".odt=C:\\Odt\\o.exe\r\n");
+}
+
+TEST_F(shell_open, the_choice_dialog_offers_programs_and_starts_at_the_known_one) {
+  shell_.associations[".txt"] = "C:\\Windows\\notepad.exe";
+  ui::OpenDialog withAssociation(nullptr, "a");
+  PresetOpenerDialog(withAssociation, "C:\\a.txt", "C:\\Alt\\alt.exe");
+  EXPECT_EQ(withAssociation.Filter, "Ausführbare Dateien|*.exe;*.com;*.bat|Alle Dateien|*.*");
+  EXPECT_EQ(withAssociation.FileName, "C:\\Windows\\notepad.exe");
+  EXPECT_EQ(withAssociation.InitialDir, "");
+
+  ui::OpenDialog withoutAssociation(nullptr, "b");
+  PresetOpenerDialog(withoutAssociation, "C:\\a.neu", "C:\\Alt\\alt.exe");
+  EXPECT_EQ(withoutAssociation.FileName, "");
+  EXPECT_EQ(withoutAssociation.InitialDir, "C:\\Alt\\");
+}
+
+TEST_F(shell_open, a_double_quote_never_ends_the_name_the_shell_is_given) {
+  EXPECT_EQ(ShellOpen("open", "C:\\a\" /x \".neu", true), kShellFailed);
+  EXPECT_EQ(ShellOpen("open", "http://example.org/?q=\"x\"", true), kShellOpened);
+  EXPECT_EQ(shell_.LogLines("shell: "),
+            (std::vector<std::string>{"open \"http://example.org/?q=%22x%22\""}));
+}
+
+TEST_F(shell_open, the_system_folder_ends_with_a_backslash) {
+  EXPECT_EQ(GetSystemFolder(), "C:\\WINDOWS\\system32\\");
+  shell_.systemFolder = "C:\\";
+  EXPECT_EQ(GetSystemFolder(), "C:\\");
+}
+
+}  // namespace
+}  // namespace vc

@@ -1,0 +1,48 @@
+#include "tests/win32/drag_files.h"
+
+#include <ole2.h>
+
+#include "tests/win32/fake_data_object.h"
+
+namespace vc::test {
+
+namespace {
+
+// Lets the drag move once over the target, then drops.
+class DropOnSecondLook : public IDropSource {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+    *object = this;
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override {
+    return ++looks_ >= 2 ? DRAGDROP_S_DROP : S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+
+ private:
+  int looks_ = 0;
+};
+
+}  // namespace
+
+HRESULT DragFilesOnto(HWND window, const std::vector<std::string>& files) {
+  ::OleInitialize(nullptr);
+  RECT r{};
+  ::GetWindowRect(window, &r);
+  ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  HRESULT result = E_FAIL;
+  {
+    FakeDataObject data({CF_UNICODETEXT, CF_HDROP}, files);
+    data.countReleases = false;  // the medium is released on the window's thread
+    DropOnSecondLook source;
+    DWORD effect = DROPEFFECT_NONE;
+    result = ::DoDragDrop(&data, &source, DROPEFFECT_COPY, &effect);
+  }
+  ::OleUninitialize();
+  return result;
+}
+
+}  // namespace vc::test
