@@ -88,7 +88,7 @@ class ListBoxWindow : public ControlWindow {
     ScopedSelect font(dc, System().FontFor(list_->GetFont()));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT)
-                                : ToColorRef(list_->GetFont().color));
+                                : ToColorRef(list_->GetFont().Color));
     const std::string& text = list_->Items()[std::size_t(index)];
     std::size_t start = 0;
     int left = row.left;
