@@ -1,26 +1,13 @@
 #include "tests/win32/window_driver.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <vector>
+
+#include "tests/win32/time_scale.h"
 
 namespace vc::test {
 
 namespace {
-
-// How many times slower than a desktop this machine runs the tests: the
-// emulated 32-bit machine sets VC_TEST_TIME_SCALE (a whole number from 1 to
-// 100; anything else counts as 1), and every wait, pause and the safety net
-// stretch by it, so that a slow machine is not taken for a stuck window.
-int TimeScale() {
-  static const int scale = [] {
-    char value[16] = {};
-    const DWORD n = ::GetEnvironmentVariableA("VC_TEST_TIME_SCALE", value, sizeof value);
-    const int parsed = n > 0 && n < sizeof value ? std::atoi(value) : 1;
-    return parsed >= 1 && parsed <= 100 ? parsed : 1;
-  }();
-  return scale;
-}
 
 struct Search {
   const char* caption;
