@@ -15,10 +15,10 @@ calchost_runs=(
   "utf16|--card tests/data/vcards/folkerkinzel-vcards--v3utf16bom.vcf --set CPID=4711|"
   # vCard 2.1 with quoted-printable and a photo.
   "outlook-photo|--card tests/data/vcards/ez-vcard--john_doe_ms_outlook.vcf --set CPID=4711|"
-  # Once calchost takes the x87 control word a host leaves behind (Delphi's
-  # $1332: 64-bit precision, invalid operation, division by zero and overflow
-  # unmasked), the same import under it:
-  # "german-ansi-x87|--card tests/data/vcards/folkerkinzel-vcards--german_ansi.vcf --set CPID=4711|--fpu-control 0x1332"
+  # The same import under the x87 control word a Pascal-family host leaves
+  # behind ($1332: 64-bit precision; invalid operation, division by zero and
+  # overflow unmasked). calchost exits with 3 if the call gave it back changed.
+  "german-ansi-x87|--card tests/data/vcards/folkerkinzel-vcards--german_ansi.vcf --set CPID=4711|--fpu-control 0x1332"
 )
 
 # UserMode.INI beside calchost: the four target lines (telephone, mobile,

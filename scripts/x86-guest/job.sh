@@ -13,13 +13,18 @@
 #
 # In one virtual display with one wineserver, one Wine process each:
 # core_tests.exe, win32_tests.exe (real windows, the map, the file dialog,
-# the OLE drag, settings between two runs, the box, the version resource as
-# Windows reads it), and calchost.exe run once per entry of calchost-runs.sh.
+# the OLE drag, settings between two runs, the box, the card chooser, links,
+# the host's floating-point state, fifty calls in one host, the version
+# resource as Windows reads it), and calchost.exe run once per entry of calchost-runs.sh.
 set -uo pipefail
-program_limit=900   # seconds for one program, at the guest's pace
+# Seconds for one program at the guest's pace: win32_tests, the longest,
+# took 6 to 9 minutes beside other developers' builds; the bound leaves room
+# for a host several times busier.
+program_limit=2400
 # The guest runs programs 5 to 6 times slower than the host, and 2 to 7
 # times slower again while the host compiles: the window tests' waits and
-# safety nets stretch by this factor (tests/win32/window_driver.cpp).
+# safety nets and calchost runs stretch by this factor
+# (tests/win32/time_scale.h).
 export VC_TEST_TIME_SCALE=10
 
 if [ "${1:-}" != --inside ]; then
@@ -77,6 +82,8 @@ for entry in "${calchost_runs[@]}"; do
   if ! WINEDEBUG=-all,err+all run "calchost-$name" "$bin/calchost.exe" run $args $guest_args --out "$bin/$name.map"; then
     echo "guest: calchost $name FAILED; its output:"; cat "$share/calchost-$name.log"; status=1
   fi
+  # What the host's floating-point state was after the call, where it set one.
+  grep -h '^floating-point settings' "$share/calchost-$name.log" | tr -d '\r' | sed 's/^/  /'
   cp "$bin/$name.map" "$share/maps/" 2>/dev/null
 done
 exit $status

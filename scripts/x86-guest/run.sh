@@ -10,7 +10,9 @@
 # in it and compares the maps the 32-bit module left byte for byte. Needs
 # build/native and build/windows (make native windows). The job's logs and
 # maps stay in build/x86-guest/. Ends within VC_GUEST_TIME_LIMIT seconds of
-# the boot (default 1800) plus a little.
+# the boot (default 3000: the whole job took 10 to 15 minutes beside other
+# developers' builds, and the bound leaves room for a host several times
+# busier) plus a little.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 repo=$PWD
@@ -47,7 +49,7 @@ printf 'set -e\nmkdir -p %q\nmount -t 9p -o trans=virtio,version=9p2000.L,msize=
   "$repo" "$repo" "$repo/scripts/x86-guest/job.sh" "$repo" >"$work/start"
 booted=$SECONDS
 scripts/x86-guest/boot.sh --image "$image" --job "$work" --repo "$repo" \
-  --time-limit "${VC_GUEST_TIME_LIMIT:-1800}"
+  --time-limit "${VC_GUEST_TIME_LIMIT:-3000}"
 status=$?
 say "boot to power-off $((SECONDS - booted)) s, job exit $status"
 
