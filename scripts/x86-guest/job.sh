@@ -14,12 +14,12 @@
 # In one virtual display with one wineserver, one Wine process each:
 # core_tests.exe, win32_tests.exe (real windows, the map, the file dialog,
 # the OLE drag, settings between two runs, the box, the card chooser, links,
-# the host's floating-point state, fifty calls in one host, the version
-# resource as Windows reads it), and calchost.exe run once per entry of calchost-runs.sh.
+# the host's floating-point state, the version resource as Windows reads
+# it; all but the soak, below), and calchost.exe run once per entry of calchost-runs.sh.
 set -uo pipefail
 # Seconds for one program at the guest's pace: win32_tests, the longest,
-# took 6 to 9 minutes beside other developers' builds; the bound leaves room
-# for a host several times busier.
+# took 2½ to 4½ minutes without the soak beside other developers' builds; the
+# bound leaves room for a host several times busier.
 program_limit=2400
 # The guest runs programs 5 to 6 times slower than the host, and 2 to 7
 # times slower again while the host compiles: the window tests' waits and
@@ -69,10 +69,15 @@ report_tests() {
   return "$rc"
 }
 
-for tests in core_tests win32_tests; do
-  run "$tests" "$bin/$tests.exe"
-  report_tests "$tests" $? || status=1
-done
+run core_tests "$bin/core_tests.exe"
+report_tests core_tests $? || status=1
+# All but the soak (fifty calls each way in one host), which stays with the
+# 64-bit twin and the native LeakSanitizer soak: here it took up to 17
+# minutes, and its figure drowned in swings of about 1.1 MB (a thread's
+# stack) in the process's private bytes from one call to the next, while
+# their low and high marks grew by under 4 KB a call.
+run win32_tests "$bin/win32_tests.exe" --gtest_filter=-soak.*
+report_tests win32_tests $? || status=1
 
 printf "$calchost_targets" >"$bin/UserMode.INI"
 for entry in "${calchost_runs[@]}"; do
