@@ -18,7 +18,7 @@
 # it; all but the soak, below), and calchost.exe run once per entry of calchost-runs.sh.
 set -uo pipefail
 # Seconds for one program at the guest's pace: win32_tests, the longest,
-# took 2½ to 4½ minutes without the soak beside other developers' builds; the
+# took 2½ to 5½ minutes without the soak beside other developers' builds; the
 # bound leaves room for a host several times busier.
 program_limit=2400
 # The guest runs programs 5 to 6 times slower than the host, and 2 to 7

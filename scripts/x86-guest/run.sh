@@ -10,7 +10,7 @@
 # in it and compares the maps the 32-bit module left byte for byte. Needs
 # build/native and build/windows (make native windows). The job's logs and
 # maps stay in build/x86-guest/. Ends within VC_GUEST_TIME_LIMIT seconds of
-# the boot (default 3000: the whole job took 10 to 15 minutes beside other
+# the boot (default 3000: the whole job took about 12 minutes beside other
 # developers' builds, and the bound leaves room for a host several times
 # busier) plus a little.
 set -uo pipefail
