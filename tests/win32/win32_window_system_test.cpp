@@ -148,8 +148,7 @@ TEST_F(Win32WindowSystemTest, a_picked_item_reaches_the_model_and_tabs_switch_pa
       shownIndex = int(::SendMessageA(list, CB_GETCURSEL, 0, 0));
       WindowDriver::PostKey(tabs, VK_RIGHT);  // the tab control moves to "Zweite Seite"
       WindowDriver::PostKey(list, VK_DOWN);   // the list moves from "Links 2" to "Rechts ä"
-      WindowDriver::Pause(200);
-      secondShownAfterTab = ::IsWindowVisible(::GetParent(list)) != 0;
+      secondShownAfterTab = WindowDriver::WaitUntil([list] { return ::IsWindowVisible(::GetParent(list)) != 0; });
       ::PostMessageA(shown, test::kEndProbeMessage, 0, 0);
       d.WaitUntilHidden(shown);
     });
