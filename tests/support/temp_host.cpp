@@ -33,9 +33,9 @@ TempHost::TempHost(const std::string& programName) : TempHost(ownPlatform_, prog
 TempHost::TempHost(OverridingPlatform& platform, const std::string& programName)
     : ownPlatform_(DefaultPlatform()), platform_(&platform) {
   namespace fs = std::filesystem;
-  // Wine reuses small process ids, so a folder an earlier run could not
-  // remove (a process's current folder cannot be removed there) may stand
-  // under this name: such a name is passed over.
+  // Wine reuses small process ids, and a folder that a file dialog has
+  // looked into is sometimes left behind, because Wine will not remove it:
+  // a name that stands already and cannot be cleared is passed over.
   fs::path dir;
   for (;;) {
     dir = fs::temp_directory_path() /

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "core/base/scope_exit.h"
 #include "tests/support/temp_host.h"
 #include "tests/win32/window_driver.h"
 
@@ -33,11 +32,6 @@ void Answer(WindowDriver& d, const char* title, const std::string& name, int but
 
 TEST(dialogs, the_open_dialog_gives_the_chosen_file_or_nothing) {
   test::TempHost cards;
-  // The dialog makes the chosen file's folder the process's current one, as
-  // the host's own dialogs do; the test gives it back so the folder can go.
-  char before[MAX_PATH] = {};
-  ::GetCurrentDirectoryA(MAX_PATH, before);
-  auto restore = ScopeExit([&] { ::SetCurrentDirectoryA(before); });
   const std::string card = cards.Write("Müller.vcf", "");
   ui::OpenDialog dialog(nullptr, "OpenDialog1");
   dialog.Filter = "Vcard|*.VCF";
