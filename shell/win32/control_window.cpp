@@ -24,6 +24,12 @@ HMODULE ThisModule() {
   return module;
 }
 
+std::string WindowTextOf(HWND window) {
+  std::string text(std::size_t(::GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(std::size_t(::GetWindowTextA(window, &text[0], int(text.size()))));
+  return text;
+}
+
 namespace {
 
 int g_classUsers = 0;
@@ -109,9 +115,7 @@ void ControlWindow::Sync() {
   if (!handle_) return;
   if (ShowsCaption()) {
     const std::string text = WindowText();
-    std::string current(std::size_t(::GetWindowTextLengthA(handle_)) + 1, '\0');
-    current.resize(std::size_t(::GetWindowTextA(handle_, &current[0], int(current.size()))));
-    if (text != current) ::SetWindowTextA(handle_, text.c_str());
+    if (text != WindowTextOf(handle_)) ::SetWindowTextA(handle_, text.c_str());
   }
   HFONT font = Font();
   if (font && reinterpret_cast<HFONT>(::SendMessageA(handle_, WM_GETFONT, 0, 0)) != font)

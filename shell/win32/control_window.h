@@ -102,6 +102,9 @@ class ControlWindow {
 // belong to it.
 HMODULE ThisModule();
 
+// A window's whole text, however long.
+std::string WindowTextOf(HWND window);
+
 // Names of the module's own window classes.
 extern const char kFormClass[];
 // The forms whose caption shows no icon (message boxes).
