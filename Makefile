@@ -8,7 +8,7 @@ WINDOWS64 := build/windows64
 FUZZ := build/fuzz
 CMAKE_GEN := -G Ninja
 
-.PHONY: all setup build native windows windows64 fuzz-build test test-native test-windows test-fuzz demo screenshots bench clean
+.PHONY: all setup build native windows windows64 fuzz-build test test-native test-windows test-x86 test-fuzz demo screenshots bench clean
 
 all: build
 
@@ -46,6 +46,11 @@ test-native: native
 
 test-windows: windows
 	@scripts/run-windows-tests.sh
+
+# Only the 32-bit step: the shipped 32-bit tree in the emulated guest
+# (scripts/x86-guest/), which is built once and cached outside the checkout.
+test-x86: setup native windows
+	@scripts/x86-guest/run.sh
 
 test-fuzz: fuzz-build
 	@scripts/run-fuzzers.sh

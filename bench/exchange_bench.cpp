@@ -1,6 +1,7 @@
 // What one exchange costs: reading the map copy into the table, writing the
 // table back into the map, and packing the order lines. A plain copy of the
-// map runs beside them as the yardstick.
+// map and zlib's own one-shot deflate and inflate of the same order lines
+// run beside them as the yardsticks.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "core/host/exchange_table.h"
 #include "core/host/map_stream.h"
 #include "core/host/value_compression.h"
+#include "zlib.h"
 
 namespace {
 
@@ -126,5 +128,42 @@ void BM_DecompressOrderLines(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_DecompressOrderLines)->Unit(benchmark::kMillisecond);
+
+// zlib alone on the same bytes, with the module's settings (level 1, a
+// 32 KB window, memory level 9): the yardstick of CompressStream.
+std::string ZlibDeflate(const std::string& text) {
+  z_stream z{};
+  deflateInit2(&z, 1, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY);
+  std::string packed(deflateBound(&z, uLong(text.size())), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = uInt(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(&packed[0]);
+  z.avail_out = uInt(packed.size());
+  deflate(&z, Z_FINISH);
+  packed.resize(z.total_out);
+  deflateEnd(&z);
+  return packed;
+}
+
+void BM_ZlibDeflate(benchmark::State& state) {
+  const std::string text = OrderLineText(600000);
+  for (auto _ : state) benchmark::DoNotOptimize(ZlibDeflate(text));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ZlibDeflate)->Unit(benchmark::kMillisecond);
+
+void BM_ZlibInflate(benchmark::State& state) {
+  const std::string text = OrderLineText(600000);
+  const std::string packed = ZlibDeflate(text);
+  std::string unpacked(text.size(), '\0');
+  for (auto _ : state) {
+    uLongf size = uLongf(unpacked.size());
+    uncompress(reinterpret_cast<Bytef*>(&unpacked[0]), &size,
+               reinterpret_cast<const Bytef*>(packed.data()), uLong(packed.size()));
+    benchmark::DoNotOptimize(unpacked.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // standard column set. Bytes/s is the stream's size; items/s is lines/s.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/grid/data_grid.h"
@@ -83,5 +84,24 @@ void SaveOrderLines(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
 }
 BENCHMARK(SaveOrderLines)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same stream cut into lines with memchr and nothing
+// else done, as fast as any reader of it can find its lines.
+void SplitOrderLinesWithMemchr(benchmark::State& state) {
+  const std::string stream = LargeOrderStream();
+  for (auto _ : state) {
+    std::size_t lines = 0;
+    const char* p = stream.data();
+    const char* const end = p + stream.size();
+    while (const void* hit = std::memchr(p, '\n', std::size_t(end - p))) {
+      ++lines;
+      p = static_cast<const char*>(hit) + 1;
+    }
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(stream.size()));
+  state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
+}
+BENCHMARK(SplitOrderLinesWithMemchr)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,8 @@
 # vcard_scheme_tab1.png, vcard_scheme_tab2.png) and the message box that
 # asks for the targets (message_box.png), the chooser of a dropped address
 # book with a search typed (card_chooser.png), a message with its help
-# unfolded (message_box_help.png) and a question (question_box.png). Then
+# unfolded (message_box_help.png), a long message (message_box_long.png)
+# and a question (question_box.png). Then
 # `calchost grid` itself shows the example order (order_grid.png) and, after
 # keys typed into it as a user types them, a pick list open
 # (order_grid_editing.png), and `calchost preview` shows it in the preview
@@ -17,7 +18,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # The poses, in the order the test program shows them.
-poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser message_box_help question_box"
+poses="vcard_tab1 vcard_tab2 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser message_box_help message_box_long question_box"
 grid_poses="order_grid order_grid_editing order_preview"
 
 # The window of this caption, photographed with the screen around it, so
@@ -115,7 +116,13 @@ if [ "${1:-}" = --inside ]; then
       echo "screenshots: the window did not pose $pose" >&2; status=1; break
     fi
     # The test program writes the caption in the ANSI code page; X names are UTF-8.
-    photograph "$(iconv -f CP1252 -t UTF-8 "$handshake/$pose.ready")" "$out/$pose.png"
+    caption=$(iconv -f CP1252 -t UTF-8 "$handshake/$pose.ready")
+    # The long message is shown with the whole screen: it lies inside it.
+    if [ "$pose" = message_box_long ]; then
+      import -display "$DISPLAY" -window root "$out/$pose.png"
+    else
+      photograph "$caption" "$out/$pose.png"
+    fi
     touch "$handshake/$pose.done"
   done
   wait "$runner" || status=1

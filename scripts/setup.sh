@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs everything the two build trees and the Wine test run need on a
-# fresh Debian 12 machine. Run as root; safe to run again (it only does what
-# is missing) and quiet unless something fails.
+# fresh Debian 12 machine, and the tools that build and boot the emulated
+# 32-bit guest (scripts/x86-guest/ builds the guest itself on first use).
+# Run as root; safe to run again (it only does what is missing) and quiet
+# unless something fails.
 set -euo pipefail
 
 log() { [ -n "${SETUP_VERBOSE:-}" ] && echo "setup: $*" >&2 || true; }
@@ -12,6 +14,7 @@ need_pkgs=(
   g++-mingw-w64-i686 libz-mingw-w64-dev
   g++-mingw-w64-x86-64 wine wine32:i386 wine64 fonts-wine xvfb xauth x11-apps imagemagick xdotool
   locales
+  qemu-system-x86 debootstrap e2fsprogs
 )
 
 missing=()

@@ -1,7 +1,10 @@
 #include "core/host/exchange_table.h"
 
 #include <cstring>
+#include <memory>
+#include <string_view>
 
+#include "core/base/byte_scan.h"
 #include "core/base/error.h"
 #include "core/base/percent_escape.h"
 #include "core/base/quoted_text.h"
@@ -102,57 +105,6 @@ std::string UnescapeFieldText(const std::string& text) {
   return UnescapePercentText(text, TrailingPercent::Dropped);
 }
 
-namespace {
-
-char SixBitChar(unsigned group) { return static_cast<char>((group & 0x3F) + 32); }
-
-// Writes the 6-bit text of n bytes to out, which has room for (4n + 2) / 3.
-void WriteBlobText(char* out, const unsigned char* in, std::size_t n) {
-  std::size_t i = 0;
-  for (; i + 3 <= n; i += 3, out += 4) {
-    unsigned bits = in[i] | in[i + 1] << 8 | in[i + 2] << 16;
-    out[0] = SixBitChar(bits);
-    out[1] = SixBitChar(bits >> 6);
-    out[2] = SixBitChar(bits >> 12);
-    out[3] = SixBitChar(bits >> 18);
-  }
-  if (i < n) {
-    unsigned bits = in[i] | (i + 1 < n ? in[i + 1] << 8 : 0u);
-    for (std::size_t g = 0; g < (n - i == 1 ? 2u : 3u); ++g, bits >>= 6) *out++ = SixBitChar(bits);
-  }
-}
-
-}  // namespace
-
-std::string EncodeBlobText(const std::string& bytes) {
-  std::string out((4 * bytes.size() + 2) / 3, '\0');
-  WriteBlobText(&out[0], reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  return out;
-}
-
-std::string DecodeBlobText(const std::string& text) {
-  // Characters outside 32..95 are not refused; their code minus 32 keeps its
-  // low six bits, so any text decodes to (3k) div 4 bytes.
-  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-  auto group = [&](std::size_t i) { return (in[i] - 32u) & 0x3Fu; };
-  std::string out(text.size() / 4 * 3 + (text.size() % 4 * 3) / 4, '\0');
-  std::size_t k = text.size();
-  std::size_t i = 0;
-  std::size_t o = 0;
-  for (; i + 4 <= k; i += 4, o += 3) {
-    unsigned bits = group(i) | group(i + 1) << 6 | group(i + 2) << 12 | group(i + 3) << 18;
-    out[o] = static_cast<char>(bits);
-    out[o + 1] = static_cast<char>(bits >> 8);
-    out[o + 2] = static_cast<char>(bits >> 16);
-  }
-  // Two or three trailing characters carry one or two bytes; the leftover
-  // bits are dropped.
-  unsigned bits = 0;
-  for (std::size_t j = 0; i + j < k; ++j) bits |= group(i + j) << (6 * j);
-  for (; o < out.size(); ++o, bits >>= 8) out[o] = static_cast<char>(bits);
-  return out;
-}
-
 // ---------------------------------------------------------- text form ---
 
 namespace {
@@ -162,20 +114,21 @@ const char kHeaderLine[] = "\"Ident\",\"ValueA\",\"ValueB\",\r\n";
 }  // namespace
 
 std::string SaveExchangeTable(const ExchangeTable& table) {
-  std::size_t estimate = sizeof kHeaderLine;
+  // Sized once: each string may double when escaped and again when quoted.
+  std::size_t room = sizeof kHeaderLine;
   for (const ExchangeRow& row : table.Rows()) {
-    estimate += 16;
-    if (row.ident) estimate += row.ident->size() + 8;
-    if (row.valueB) estimate += row.valueB->size() + 8;
-    if (row.valueA) estimate += row.valueA->size() / 3 * 4 + row.valueA->size() / 16 + 8;
+    room += 8;
+    if (row.ident) room += 4 * row.ident->size() + 2;
+    if (row.valueB) room += 4 * row.valueB->size() + 2;
+    if (row.valueA) room += QuotedBlobTextRoom(row.valueA->size());
   }
   std::string out;
-  out.reserve(estimate);
+  out.reserve(room);
   out += kHeaderLine;
   for (const ExchangeRow& row : table.Rows()) {
     if (row.ident) AppendQuoted(out, EscapeFieldText(*row.ident));
     out += ',';
-    if (row.valueA && !row.valueA->empty()) AppendQuoted(out, EncodeBlobText(*row.valueA));
+    if (row.valueA && !row.valueA->empty()) AppendQuotedBlobText(out, *row.valueA);
     out += ',';
     if (row.valueB) AppendQuoted(out, EscapeFieldText(*row.valueB));
     out += ",\r\n";
@@ -187,107 +140,121 @@ namespace {
 
 bool IsLineBreak(char c) { return c == '\0' || c == '\r' || c == '\n'; }
 
-// Finds the next NUL, CR or LF with memchr. Each of the three keeps its last
-// hit and searches again only once the reader has passed it, so the whole
-// text is searched at most once per byte value: linear, however the breaks
-// are mixed.
-class LineBreakFinder {
- public:
-  explicit LineBreakFinder(const char* end) : end_(end) {}
+// One field of a line: null when it was empty and unquoted. The text points
+// into the input or into the reader's scratch and holds until the next
+// field is read.
+struct Field {
+  bool null = true;
+  std::string_view text;
+};
 
-  // The first break at or after from, or the end; *from is no break.
-  const char* Next(const char* from) {
-    const char* nearest = end_;
-    for (int i = 0; i < 3; ++i) {
-      if (!hits_[i] || hits_[i] < from) {
-        const void* hit = std::memchr(from, kBreaks[i], static_cast<std::size_t>(end_ - from));
-        hits_[i] = hit ? static_cast<const char*>(hit) : end_;
-      }
-      if (hits_[i] < nearest) nearest = hits_[i];
+// Where a quoted field whose text holds pairs of quotes is put together.
+// It is sized to the rest of the input at its first use, so one buffer
+// serves every field of a load.
+class Scratch {
+ public:
+  char* Room(std::size_t size) {
+    if (size > size_) {
+      buffer_.reset(new char[size]);
+      size_ = size;
     }
-    return nearest;
+    return buffer_.get();
   }
 
  private:
-  static constexpr char kBreaks[3] = {'\0', '\r', '\n'};
-  const char* hits_[3] = {};
-  const char* end_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t size_ = 0;
 };
 
-// One field of a line: null when it was empty and unquoted.
-struct Field {
-  bool null = true;
-  std::string text;
-};
-
-// Reads the fields of one line (which holds no NUL, CR or LF) left to right.
+// Reads the fields of one line left to right; the line ends at the first
+// NUL, CR or LF, or at the end of the input.
 class FieldReader {
  public:
-  FieldReader(const char* begin, const char* end) : cursor_(begin), end_(end) {}
+  FieldReader(const char* begin, const char* end, Scratch& scratch)
+      : cursor_(begin), end_(end), scratch_(scratch) {}
 
-  bool AtEnd() const { return cursor_ >= end_; }
+  bool AtLineEnd() const { return cursor_ == end_ || IsLineBreak(*cursor_); }
 
-  // Precondition: !AtEnd().
+  // The end of the line; fields not read are passed over.
+  const char* LineEnd() const { return FindLineBreak(cursor_, end_); }
+
+  // Precondition: !AtLineEnd().
   void Read(Field& field) {
-    field.text.clear();
     if (*cursor_ == '"') {
       field.null = false;
-      ReadQuoted(field.text);
+      ReadQuoted(field);
     } else if (*cursor_ == ',') {
       field.null = true;
+      field.text = {};
       ++cursor_;
     } else {
       field.null = false;
-      const char* comma = Find(',');
-      field.text.assign(cursor_, comma);
-      cursor_ = comma == end_ ? end_ : comma + 1;
+      const char* stop = FindAnyOf(cursor_, end_, ',', '\0', '\r', '\n');
+      field.text = Span(cursor_, stop);
+      cursor_ = stop != end_ && *stop == ',' ? stop + 1 : stop;
     }
   }
 
  private:
-  const char* Find(char c) const {
-    const void* hit = std::memchr(cursor_, c, static_cast<std::size_t>(end_ - cursor_));
-    return hit ? static_cast<const char*>(hit) : end_;
+  static std::string_view Span(const char* begin, const char* end) {
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
   }
 
-  void ReadQuoted(std::string& text) {
-    ++cursor_;  // the opening quote
+  const char* NextQuoteOrBreak(const char* from) const {
+    return FindAnyOf(from, end_, '"', '\0', '\r', '\n');
+  }
+
+  bool IsPair(const char* quote) const { return quote + 1 != end_ && quote[1] == '"'; }
+
+  // The byte after the closing quote is taken as the delimiter, whatever it
+  // is, unless the line ends there.
+  const char* AfterClosingQuote(const char* quote) const {
+    return quote + 1 == end_ || IsLineBreak(quote[1]) ? quote + 1 : quote + 2;
+  }
+
+  void ReadQuoted(Field& field) {
+    const char* const start = ++cursor_;  // past the opening quote
+    const char* stop = NextQuoteOrBreak(start);
+    if (stop != end_ && *stop == '"' && !IsPair(stop)) {
+      field.text = Span(start, stop);  // most fields: no pair inside
+      cursor_ = AfterClosingQuote(stop);
+      return;
+    }
+    // The copy of each run may write a block past it.
+    char* const text = scratch_.Room(static_cast<std::size_t>(end_ - start) + 16);
+    std::size_t length = 0;
     for (;;) {
-      const char* quote = Find('"');
-      if (quote == end_) {
-        // Never closed: what follows the last doubled quote is lost, as in
-        // the host's own reader, so both sides see the same rows.
-        cursor_ = end_;
+      stop = CopyUntilQuoteOrLineBreak(cursor_, end_, text + length);
+      if (stop == end_ || *stop != '"') {
+        // Never closed: what follows the last pair is lost, as in the
+        // host's own reader, so both sides see the same rows.
+        field.text = std::string_view(text, length);
+        cursor_ = stop;
         return;
       }
-      if (quote + 1 < end_ && quote[1] == '"') {
-        text.append(cursor_, quote + 1);
-        cursor_ = quote + 2;
-        continue;
+      length += static_cast<std::size_t>(stop - cursor_);
+      if (!IsPair(stop)) {
+        field.text = std::string_view(text, length);
+        cursor_ = AfterClosingQuote(stop);
+        return;
       }
-      text.append(cursor_, quote);
-      // The byte after the closing quote is taken as the delimiter,
-      // whatever it is.
-      cursor_ = quote + 1 < end_ ? quote + 2 : end_;
-      return;
+      text[length++] = '"';
+      cursor_ = stop + 2;
     }
   }
 
   const char* cursor_;
   const char* end_;
+  Scratch& scratch_;  // not owned
 };
 
 enum class Column { kNone, kIdent, kValueA, kValueB };
 
-std::string UpperAtoZ(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 Column ColumnNamed(const Field& name) {
   if (name.null) return Column::kNone;
-  std::string upper = UpperAtoZ(name.text);
+  std::string upper(name.text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   if (upper == "IDENT") return Column::kIdent;
   if (upper == "VALUEA") return Column::kValueA;
   if (upper == "VALUEB") return Column::kValueB;
@@ -300,8 +267,9 @@ std::vector<Column> DefaultColumns() {
 
 // A string value as stored: unescaped, ended at a NUL and cut to 200
 // characters.
-std::string StoredString(const std::string& escaped) {
-  return LimitString(UnescapeFieldText(escaped));
+std::optional<std::string> StoredString(const Field& field) {
+  if (field.null) return std::nullopt;
+  return LimitString(UnescapePercentText(field.text, TrailingPercent::Dropped));
 }
 
 void StoreField(ExchangeRow& row, Column column, const Field& field) {
@@ -309,10 +277,10 @@ void StoreField(ExchangeRow& row, Column column, const Field& field) {
     case Column::kNone:
       return;
     case Column::kIdent:
-      row.ident = field.null ? std::nullopt : std::optional<std::string>(StoredString(field.text));
+      row.ident = StoredString(field);
       return;
     case Column::kValueB:
-      row.valueB = field.null ? std::nullopt : std::optional<std::string>(StoredString(field.text));
+      row.valueB = StoredString(field);
       return;
     case Column::kValueA: {
       std::string bytes = field.null ? std::string() : DecodeBlobText(field.text);
@@ -328,10 +296,7 @@ void StoreField(ExchangeRow& row, Column column, const Field& field) {
 // The definition markers the host's table pack may write before the header.
 enum class Marker { kNone, kFileVersion, kTableDefStart, kTableDefEnd, kIndexDef };
 
-Marker MarkerOf(const char* begin, const char* end) {
-  FieldReader reader(begin, end);
-  Field first;
-  reader.Read(first);
+Marker MarkerOf(const Field& first) {
   if (first.null) return Marker::kNone;
   if (first.text == "@@FILE VERSION@@") return Marker::kFileVersion;
   if (first.text == "@@TABLEDEF START@@") return Marker::kTableDefStart;
@@ -345,25 +310,33 @@ class TableTextReader {
  public:
   explicit TableTextReader(std::vector<ExchangeRow>& rows) : rows_(rows) {}
 
-  // Called once per line, in order; only the very first line may be empty.
-  void Line(const char* begin, const char* end) {
+  // The text began with a line break: a header that names nothing.
+  void EmptyFirstLine() {
+    haveHeader_ = true;
+    columns_ = DefaultColumns();
+  }
+
+  // Reads the line that begins at begin (not a line break) and returns
+  // where it ends.
+  const char* Line(const char* begin, const char* end) {
+    FieldReader reader(begin, end, scratch_);
     if (!haveHeader_) {
-      if (begin != end && SkipsDefinition(begin, end)) return;
-      BindHeader(begin, end);
-      return;
+      reader.Read(field_);
+      if (SkipsDefinition(MarkerOf(field_))) return reader.LineEnd();
+      BindHeader(reader);
+      return reader.LineEnd();
     }
     ExchangeRow row;
-    FieldReader reader(begin, end);
-    for (std::size_t i = 0; i < columns_.size() && !reader.AtEnd(); ++i) {
+    for (std::size_t i = 0; i < columns_.size() && !reader.AtLineEnd(); ++i) {
       reader.Read(field_);
       StoreField(row, columns_[i], field_);
     }
     rows_.push_back(std::move(row));
+    return reader.LineEnd();
   }
 
  private:
-  bool SkipsDefinition(const char* begin, const char* end) {
-    Marker marker = MarkerOf(begin, end);
+  bool SkipsDefinition(Marker marker) {
     if (inTableDef_) {
       if (marker == Marker::kTableDefEnd) inTableDef_ = false;
       return true;
@@ -372,16 +345,13 @@ class TableTextReader {
     return marker != Marker::kNone;
   }
 
-  // A header without any column cannot arise: an empty line falls back to
-  // the table's own fields, and any other line has at least one field.
-  void BindHeader(const char* begin, const char* end) {
+  // The header's first field is read already. A header without any column
+  // cannot arise: an empty line falls back to the table's own fields, and
+  // any other line has at least one field.
+  void BindHeader(FieldReader& reader) {
     haveHeader_ = true;
-    if (begin == end) {
-      columns_ = DefaultColumns();
-      return;
-    }
-    FieldReader reader(begin, end);
-    while (!reader.AtEnd()) {
+    columns_.push_back(ColumnNamed(field_));
+    while (!reader.AtLineEnd()) {
       reader.Read(field_);
       columns_.push_back(ColumnNamed(field_));
     }
@@ -391,7 +361,8 @@ class TableTextReader {
   bool haveHeader_ = false;
   bool inTableDef_ = false;
   std::vector<Column> columns_;
-  Field field_;  // reused, so its buffer grows once
+  Scratch scratch_;
+  Field field_;
 };
 
 }  // namespace
@@ -399,17 +370,14 @@ class TableTextReader {
 void LoadExchangeTable(ExchangeTable& table, const char* data, std::size_t size) {
   TableTextReader reader(table.rows_);
   const char* p = data;
-  const char* end = data + size;
-  // Only a leading break makes an empty line; it stands for a header that
-  // names nothing.
-  if (p != end && IsLineBreak(*p)) reader.Line(p, p);
-  LineBreakFinder breaks(end);
+  const char* const end = data + size;
+  // Only a leading break makes an empty line; runs of breaks elsewhere, the
+  // NUL padding of a map among them, make none.
+  if (p != end && IsLineBreak(*p)) reader.EmptyFirstLine();
   for (;;) {
-    while (p != end && IsLineBreak(*p)) ++p;
+    p = SkipLineBreaks(p, end);
     if (p == end) break;
-    const char* lineEnd = breaks.Next(p);
-    reader.Line(p, lineEnd);
-    p = lineEnd;
+    p = reader.Line(p, end);
   }
   table.First();
 }

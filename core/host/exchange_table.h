@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/host/blob_text.h"
+
 namespace vc {
 
 // Longest Ident or ValueB kept; longer strings are cut.
@@ -65,11 +67,8 @@ std::string EscapeFieldText(const std::string& text);
 // Reverses EscapeFieldText; a '%' at the very end is dropped; '%' followed
 // by any other character gives that character.
 std::string UnescapeFieldText(const std::string& text);
-// The 6-bit text encoding of blobs: bits LSB first, groups of 6 written as
-// code + 32; n bytes give (4n + 2) / 3 characters. "abc" -> "A)V8".
-std::string EncodeBlobText(const std::string& bytes);
-// k characters give 3k / 4 bytes; leftover bits are dropped.
-std::string DecodeBlobText(const std::string& text);
+// The 6-bit text encoding of blobs: EncodeBlobText and DecodeBlobText in
+// blob_text.h.
 
 // The whole table in its text form: header line, one line per row.
 std::string SaveExchangeTable(const ExchangeTable& table);

@@ -1,5 +1,6 @@
 #include "core/services/message_box_form.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/services/form_preparation.h"
@@ -19,6 +20,8 @@ constexpr int kHelpPanelHeight = 23;
 // Below the text: a gap of 2 and the button row.
 constexpr int kGapAboveButtons = 2;
 constexpr int kHelpPanelExtra = 5;
+// Between the frame and the text, in the box's white.
+constexpr int kBorderWidth = 2;
 
 TFont Tahoma8() { return TFont{"Tahoma", -11, clBlack, {}}; }
 
@@ -34,8 +37,8 @@ int MaxBoxHeight() {
   return int(rounded);
 }
 
-ui::Panel* ButtonPanel(ui::Form* form, const char* name) {
-  auto* panel = new ui::Panel(form, name, "TFlatPanel");
+ui::FlatPanel* ButtonPanel(ui::Form* form, const char* name) {
+  auto* panel = new ui::FlatPanel(form, name);
   panel->SetParent(form);
   panel->SetAlign(ui::Align::Bottom);
   panel->SetBounds(0, kDesignHeight - kButtonPanelHeight, kDesignWidth, kButtonPanelHeight);
@@ -71,6 +74,9 @@ TFSB_BOX::TFSB_BOX(Component* owner) : Form(owner, "TFSB_BOX", "FSB_BOX") {
   SetKeyPreview(true);
   SetPosition(ui::Position::ScreenCenter);
   SetBounds(0, 0, kDesignWidth, kDesignHeight);
+  SetBorderWidth(kBorderWidth);
+  // A dialog box shows no icon in its caption.
+  SetCaptionIcon(false);
   // A person who does nothing more answers the box.
   SetIdleEnd(ui::IdleEnd::Answer);
 
@@ -87,10 +93,12 @@ TFSB_BOX::TFSB_BOX(Component* owner) : Form(owner, "TFSB_BOX", "FSB_BOX") {
   FBhelpS = AddButton(PmsgButtons, "FBhelpS", "Hilfe", 4, 94, "GLYPH_HELP");
   FB_BREAK2 = AddButton(PmsgButtons, "FB_BREAK2", "Schließen", 102, 77, "GLYPH_CLOSE");
 
-  FP_help = new ui::Panel(this, "FP_help", "TFlatPanel");
+  FP_help = new ui::FlatPanel(this, "FP_help");
   FP_help->SetParent(this);
-  FP_help->SetAlign(ui::Align::Bottom);
   FP_help->SetBounds(0, kDesignHeight - kHelpPanelHeight, kDesignWidth, kHelpPanelHeight);
+  FP_help->SetAlign(ui::Align::Bottom);
+  // Aligned first of the bottom panels: the help unfolds below the buttons.
+  FP_help->SendToBack();
 
   FB_OK->OnClick = [this](ui::Control&) { SetModalResult(ui::mrOk); };
   FB_BREAK1->OnClick = [this](ui::Control&) { SetModalResult(ui::mrCancel); };
@@ -128,19 +136,31 @@ void TFSB_BOX::FormCreate() {
   MessageLabel = makeLabel(this, "MessageLabel");
   HelpLabel = makeLabel(FP_help, "HelpLabel");
 
-  Pmsg->SetColor(clBtnFace);
-  Pquestion->SetColor(clBtnFace);
+  // The button strips keep the button face whatever a colour scheme gave
+  // panels, their rows included, and the rows stay without bevel.
+  for (ui::Panel* panel : std::initializer_list<ui::Panel*>{Pmsg, Pquestion, PmsgButtons, PquestionButtons})
+    panel->SetColor(clBtnFace);
+  for (ui::Panel* row : {PmsgButtons, PquestionButtons}) {
+    row->SetBevelOuter(ui::bvNone);
+    row->SetBevelInner(ui::bvNone);
+  }
   SetMaxHeight(MaxBoxHeight());
 }
 
 void TFSB_BOX::FormShow() {
   SetColor(clWhite);
-  MessageLabel->SetBounds(0, 0, ClientWidth(), MessageLabel->Height());
+  // The text and the help lie on the white of the box.
+  for (ui::Control* white : std::initializer_list<ui::Control*>{MessageLabel, HelpLabel, FP_help})
+    white->SetColor(clWhite);
   MessageLabel->Paint();
-  ui::Panel* buttons = VisibleButtonPanel();
-  buttons->SetBounds(0, MessageLabel->Height() + kGapAboveButtons, ClientWidth(), kButtonPanelHeight);
+  // The button panel is aligned to the bottom: below the text with a gap,
+  // or, for a text taller than the box may grow, at the bottom over the
+  // rest of the text.
   SetClientHeight(MessageLabel->Height() + kGapAboveButtons + kButtonPanelHeight);
-  ArrangeBottomPanels();
+  // The box was placed for its design height; centred again for the
+  // height it has now, it lies whole on the monitor.
+  SetPosition(ui::Position::ScreenCenter);
+  FitFormToMonitor(*this, true);
   ForceForegroundWindow(*this);
 }
 
@@ -160,35 +180,18 @@ int TFSB_BOX::Execute(bool question, const std::string& message, const std::stri
   return ShowModal();
 }
 
-ui::Panel* TFSB_BOX::VisibleButtonPanel() const { return Pquestion->Visible() ? Pquestion : Pmsg; }
-
-void TFSB_BOX::ArrangeBottomPanels() {
-  int bottom = ClientHeight();
-  if (FP_help->Visible()) {
-    FP_help->SetBounds(0, bottom - FP_help->Height(), ClientWidth(), FP_help->Height());
-    bottom -= FP_help->Height();
-  }
-  for (ui::Panel* panel : {Pquestion, Pmsg}) {
-    if (!panel->Visible()) continue;
-    panel->SetBounds(0, bottom - kButtonPanelHeight, ClientWidth(), kButtonPanelHeight);
-    bottom -= kButtonPanelHeight;
-  }
-  for (ui::Panel* row : {PquestionButtons, PmsgButtons})
-    row->SetBounds(ClientWidth() - row->Width(), 0, row->Width(), kButtonPanelHeight);
-}
-
 void TFSB_BOX::FBhelpClick(ui::Control& button) {
   if (HelpText.empty()) return;
   HelpLabel->SetHTMLText(LinesToHtml(HelpText));
-  HelpLabel->SetBounds(0, 0, ClientWidth(), HelpLabel->Height());
   HelpLabel->Paint();
   FP_help->SetHeight(HelpLabel->Height() + kHelpPanelExtra);
   SetClientHeight(ClientHeight() + FP_help->Height());
   button.SetEnabled(false);
   FP_help->SetVisible(true);
-  ArrangeBottomPanels();
   // A disabled button cannot keep the focus.
   if (ActiveControl() == &button) (IsQuestion() ? FB_OK : FB_BREAK2)->SetFocus();
+  // Grown downwards, the box may reach beyond the monitor: it moves up.
+  FitFormToMonitor(*this, true);
 }
 
 void TFSB_BOX::FormKeyDown(int& key, ui::ShiftState shift) {

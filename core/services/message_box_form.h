@@ -56,27 +56,23 @@ class TFSB_BOX : public ui::Form {
   bool Closing = false;
 
   // Components (owned by the form).
-  ui::Panel* Pquestion;
+  ui::FlatPanel* Pquestion;
   ui::Image* Image2;
   ui::Panel* PquestionButtons;
   ui::FlatButton* FBhelpQ;
   ui::FlatButton* FB_OK;
   ui::FlatButton* FB_BREAK1;
-  ui::Panel* Pmsg;
+  ui::FlatPanel* Pmsg;
   ui::Image* Image1;
   ui::Panel* PmsgButtons;
   ui::FlatButton* FBhelpS;
   ui::FlatButton* FB_BREAK2;
-  ui::Panel* FP_help;
+  ui::FlatPanel* FP_help;
   // Created by FormCreate.
   TSBHTM* MessageLabel = nullptr;
   TSBHTM* HelpLabel = nullptr;
 
  private:
-  ui::Panel* VisibleButtonPanel() const;
-  // Places the bottom-aligned panels as the alignment does: the help panel
-  // at the bottom, the button row above it.
-  void ArrangeBottomPanels();
   void MoveFocus(bool backwards);
   ui::FlatButton* AddButton(ui::Control* parent, const char* name, const char* caption, int left,
                             int width, const char* glyph);

@@ -112,12 +112,19 @@ void FitFormToMonitor(ui::Form& form, bool force) {
   MonitorFitInput input;
   input.monitors = ws.Monitors();
   input.hasActiveForm = ws.ActiveFormBounds(input.activeForm);
+  // The model holds the client size; the window on the screen is larger by
+  // its frame, and all of it has to fit.
+  const ui::Extent frame = ws.FrameExtent(form);
   input.form = form.Bounds();
+  input.form.width += frame.width;
+  input.form.height += frame.height;
   input.hasBorder = form.GetBorderStyle() != ui::BorderStyle::None;
   input.centred = form.GetPosition() == ui::Position::ScreenCenter;
   input.force = force;
-  const MonitorFitResult result = FitToMonitor(input);
+  MonitorFitResult result = FitToMonitor(input);
   if (!result.changed) return;
+  result.bounds.width -= frame.width;
+  result.bounds.height -= frame.height;
   if (result.positionDesigned) form.SetPosition(ui::Position::Designed);
   form.SetBounds(result.bounds);
 }

@@ -39,7 +39,9 @@ struct MonitorFitResult {
 MonitorFitResult FitToMonitor(const MonitorFitInput& input);
 
 // FitToMonitor for a form, with the monitors and the active form from the
-// window system in use (none set: nothing happens).
+// window system in use (none set: nothing happens). The form's frame
+// (WindowSystem::FrameExtent) is placed with it; its bounds keep the
+// client size.
 void FitFormToMonitor(ui::Form& form, bool force);
 
 }  // namespace vc

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/base/scope_exit.h"
+
+#include "core/ui/alignment.h"
 #include "core/ui/form.h"
 #include "core/ui/window_system.h"
 
@@ -46,9 +49,35 @@ void Control::SetParent(Control* parent) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
+  Control* previous = parent_;
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   Changed();
+  if (align_ != Align::None) {
+    if (previous) previous->Realign();
+    RealignParent();
+  }
+}
+
+void Control::SendToBack() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  siblings.insert(siblings.begin(), this);
+  Changed();
+  RealignParent();
+}
+
+void Control::Realign() {
+  if (aligning_) return;
+  // A child placed here tells its parent again; this call is that parent.
+  aligning_ = true;
+  auto done = ScopeExit([this] { aligning_ = false; });
+  AlignChildren(*this);
+}
+
+void Control::RealignParent() {
+  if (parent_ && align_ != Align::None) parent_->Realign();
 }
 
 Form* Control::ParentForm() {
@@ -59,19 +88,26 @@ Form* Control::ParentForm() {
 
 void Control::SetBounds(const Rect& bounds) {
   if (bounds_ == bounds) return;
+  const bool resized = bounds.width != bounds_.width || bounds.height != bounds_.height;
   bounds_ = bounds;
   Changed();
+  if (resized) Realign();
+  RealignParent();
+  if (resized) Resized();
 }
 
 void Control::SetAlign(Align align) {
+  if (align_ == align) return;
   align_ = align;
   Changed();
+  if (parent_) parent_->Realign();
 }
 
 void Control::SetVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
   Changed();
+  RealignParent();
 }
 
 bool Control::Showing() const {
@@ -95,6 +131,8 @@ void Control::SetColor(TColor color) {
 void Control::SetFont(const TFont& font) {
   font_ = font;
   Changed();
+  // A page control's tabs follow its font, and so does its display area.
+  Realign();
 }
 
 void Control::SetCaption(const std::string& caption) {

@@ -2,6 +2,12 @@
 // Controls: components with a parent, bounds, visibility, colour, font and
 // caption. The window system is told of every change so that a real window
 // can follow; the model never draws.
+//
+// The model decides every control's bounds, aligned ones included: after
+// any change that moves aligned children (a size, a visibility, an
+// alignment, a bevel, a font) they are placed again by AlignChildren
+// (alignment.h), so a window system only applies Bounds(), relative to the
+// parent's client area.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -39,6 +45,16 @@ class Control : public Component {
 
   Align GetAlign() const { return align_; }
   void SetAlign(Align align);
+  // Where aligned children go, in this control's client coordinates: the
+  // whole client area, less what the control draws around its children.
+  virtual Rect ClientArea() const { return Rect{0, 0, bounds_.width, bounds_.height}; }
+  // Places the aligned children again; it runs by itself after each change
+  // that moves them.
+  void Realign();
+  // Moves the control to the start of its parent's children: it is aligned
+  // first of its kind (a bottom-aligned one lowest) and lies below its
+  // siblings.
+  void SendToBack();
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -80,12 +96,19 @@ class Control : public Component {
 
  protected:
   void BeforeDestruction() override;
+  // The control's size changed; its window (if any) and its aligned
+  // children have followed already.
+  virtual void Resized() {}
 
  private:
+  // The parent aligns again when this aligned control changed.
+  void RealignParent();
+
   Control* parent_ = nullptr;       // not owned
   std::vector<Control*> children_;  // not owned
   Rect bounds_;
   Align align_ = Align::None;
+  bool aligning_ = false;
   bool visible_ = true;
   bool enabled_ = true;
   bool tabStop_ = false;

@@ -13,6 +13,13 @@ TShiftState GridShiftState(ShiftState shift) {
   return state;
 }
 
+void DataGridControl::Resized() {
+  if (OnMeasureClient)
+    OnMeasureClient();
+  else
+    Grid.SetClientSize(Width(), Height());
+}
+
 DataGridControl::DataGridControl(Component* owner, std::string name)
     : Control(owner, "TDataGrid", std::move(name)) {
   SetTabStop(true);

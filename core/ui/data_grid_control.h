@@ -38,6 +38,10 @@ class DataGridControl : public Control, public TGridView {
   // Before a key is routed while the editor has the keyboard: the window
   // reads the real control's caret into the editor model.
   std::function<void()> OnReadEditor;
+  // After the control was sized: the window gives the grid its real client
+  // area (without its scroll bars). Without a window the grid's client
+  // area is the control's whole size.
+  std::function<void()> OnMeasureClient;
 
   // --- TGridView ---
   void InvalidateRect(const TRect& rect) override;
@@ -48,6 +52,9 @@ class DataGridControl : public Control, public TGridView {
   TPoint ClientToScreen(TPoint point) override;
   int TextWidth(const TFont& font, const std::string& text) override;
   int TextHeight(const TFont& font) override;
+
+ protected:
+  void Resized() override;
 
  private:
   bool realEditors_ = false;

@@ -17,6 +17,8 @@ Form::~Form() = default;
 void Form::Initialize() {
   FormCreate();
   created_ = true;
+  // As a window gets its first size when it is made.
+  RunHandler([this] { FormResize(); });
   if (WindowSystem* ws = ActiveWindowSystem()) ws->FormCreated(*this);
 }
 
@@ -26,6 +28,10 @@ void Form::BeforeDestruction() {
     FormDestroy();
   }
   Control::BeforeDestruction();
+}
+
+void Form::Resized() {
+  if (created_) RunHandler([this] { FormResize(); });
 }
 
 void Form::FormKeyDown(int&, ShiftState) {}
@@ -82,6 +88,12 @@ void Form::SetActiveControl(Control* control) {
   if (control) RunHandler([&] { control->DoEnter(); });
 }
 
+void Form::SetBorderWidth(int width) {
+  if (borderWidth_ == width) return;
+  borderWidth_ = width;
+  Changed();
+}
+
 void Form::DoShow() {
   FormShow();
 }
@@ -110,7 +122,9 @@ bool Form::DispatchChar(char c) {
 
 void Form::DispatchClick(Control& control) {
   RunHandler([&] {
-    if (control.Showing() && control.Enabled()) control.Click();
+    if (!control.Showing() || !control.Enabled()) return;
+    if (control.CanFocus()) control.SetFocus();
+    control.Click();
   });
 }
 

@@ -37,7 +37,7 @@ class Form : public Control {
   // False refuses the close.
   virtual bool FormCloseQuery() { return true; }
   virtual void FormDestroy() {}
-  // The form's client size changed.
+  // The form's client size changed; also runs once after FormCreate.
   virtual void FormResize() {}
   // Key preview: sees keys before the focused control; set key to 0 to
   // swallow it.
@@ -71,6 +71,13 @@ class Form : public Control {
   void SetFormStyleStayOnTop(bool on) { stayOnTop_ = on; }
   IdleEnd GetIdleEnd() const { return idleEnd_; }
   void SetIdleEnd(IdleEnd end) { idleEnd_ = end; }
+  // A margin in the form's colour between the frame and the client area;
+  // the client size does not include it.
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int width);
+  // Whether the caption shows the program's icon; a message box shows none.
+  bool CaptionIcon() const { return captionIcon_; }
+  void SetCaptionIcon(bool shown) { captionIcon_ = shown; }
   int MaxHeight() const { return maxHeight_; }
   void SetMaxHeight(int height) { maxHeight_ = height; }
   // Client size; the window system adds the frame.
@@ -88,7 +95,8 @@ class Form : public Control {
   // A character typed while the form is active, for the focused control;
   // true when it used it.
   bool DispatchChar(char c);
-  // A click on one of the form's controls.
+  // A click on one of the form's controls: a control that can take the
+  // focus takes it first, as a click gives it.
   void DispatchClick(Control& control);
   // Runs an event handler as the GUI library does: an error that escapes it
   // is shown in the plain message dialog and the window goes on.
@@ -96,6 +104,8 @@ class Form : public Control {
 
  protected:
   void BeforeDestruction() override;
+  // Runs FormResize once the form is created.
+  void Resized() override;
 
  private:
   void Initialize();
@@ -111,6 +121,8 @@ class Form : public Control {
   bool stayOnTop_ = false;
   IdleEnd idleEnd_ = IdleEnd::CloseBox;
   int maxHeight_ = 0;
+  int borderWidth_ = 0;
+  bool captionIcon_ = true;
 };
 
 // Runs an event handler of a control as its form runs handlers (an error

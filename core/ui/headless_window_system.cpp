@@ -222,11 +222,6 @@ int HeadlessWindowSystem::TextWidth(const TFont& font, const std::string& text) 
   return int(text.size()) * (font.Bold() ? 7 : 6);
 }
 
-int HeadlessWindowSystem::ShellExecute(const std::string& verb, const std::string& target) {
-  Record("shell: " + verb + " " + target);
-  return ShellAnswer;
-}
-
 void HeadlessWindowSystem::Apply(Form& form, const UserAction& action) {
   switch (action.kind) {
     case UserAction::Kind::Click: {

@@ -60,7 +60,7 @@ class HeadlessWindowSystem : public WindowSystem {
   // TEXT" (plain dialogs), "dialog: INITIALDIR", "sound: N bytes", "beep",
   // "front: NAME", "idle-close: NAME", "idle-answer: close|yes|no NAME"
   // (a form that asks, left idle),
-  // "drop-target: NAME", "drop-revoked: NAME", "shell: VERB TARGET",
+  // "drop-target: NAME", "drop-revoked: NAME",
   // "error: TEXT" (a script step that did not fit).
   // A message box is a modal form like any other: script steps go to it
   // while it is open (ClickOn with a button's name, Press(VK_ESCAPE_), ...).
@@ -99,8 +99,6 @@ class HeadlessWindowSystem : public WindowSystem {
   // Every character is 6 pixels wide (7 in bold), a line 13 pixels high.
   int TextWidth(const TFont& font, const std::string& text) override;
   int TextHeight(const TFont&) override { return 13; }
-  // Logs "shell: VERB TARGET" and answers with ShellAnswer.
-  int ShellExecute(const std::string& verb, const std::string& target) override;
 
   // The screen the tests pretend: one 1024 x 768 monitor by default.
   void SetMonitors(std::vector<MonitorInfo> monitors) { monitors_ = std::move(monitors); }
@@ -109,7 +107,6 @@ class HeadlessWindowSystem : public WindowSystem {
     activeBounds_ = bounds;
     hasActiveBounds_ = present;
   }
-  int ShellAnswer = 0;
   // How a form that asks (IdleEnd::Answer, such as a message box) ends
   // when it is left idle: closed as by its close box (the default), or
   // answered yes (OK) or no (cancel), as a person following a policy

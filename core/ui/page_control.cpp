@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "core/ui/window_system.h"
+
 namespace vc::ui {
 
 TabSheet::TabSheet(Component* owner, std::string name, PageControl& pageControl)
     : Control(owner, "TTabSheet", std::move(name)), pageControl_(&pageControl) {
-  SetParent(&pageControl);
   pageControl.sheets_.push_back(this);
+  SetAlign(Align::Client);
+  SetParent(&pageControl);
   if (!pageControl.active_) pageControl.active_ = this;
 }
 
@@ -18,6 +21,11 @@ void PageControl::SetActivePage(TabSheet* sheet) {
   if (active_ == sheet) return;
   active_ = sheet;
   Changed();
+}
+
+Rect PageControl::ClientArea() const {
+  if (WindowSystem* ws = ActiveWindowSystem()) return ws->PageDisplayArea(*this);
+  return Control::ClientArea();
 }
 
 int PageControl::ActivePageIndex() const {

@@ -1,5 +1,7 @@
 #pragma once
 // Tabbed pages: a page control holds tab sheets and shows one at a time.
+// Every sheet fills the page control's display area (below the tabs, inside
+// the border), which the window system measures for the control's font.
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ class PageControl : public Control {
   TabSheet* ActivePage() const { return active_; }                  // not owned
   void SetActivePage(TabSheet* sheet);
   int ActivePageIndex() const;
+  // The display area (WindowSystem::PageDisplayArea); the whole control
+  // without a window system.
+  Rect ClientArea() const override;
 
  private:
   friend class TabSheet;

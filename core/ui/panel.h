@@ -1,5 +1,6 @@
 #pragma once
-// A panel: a container with optional bevels.
+// A panel: a container with optional bevels, each one pixel wide; its
+// aligned children go inside them.
 #include "core/ui/control.h"
 
 namespace vc::ui {
@@ -13,10 +14,27 @@ class Panel : public Control {
   int BevelOuter() const { return bevelOuter_; }
   void SetBevelInner(int cut);
   void SetBevelOuter(int cut);
+  // The client area inside the bevels.
+  Rect ClientArea() const override;
 
  private:
   int bevelInner_ = bvNone;
   int bevelOuter_ = bvRaised;
+};
+
+// The flat panel of the flat control pack (TFlatPanel): a panel whose
+// bevels are drawn in its own two colours.
+class FlatPanel : public Panel {
+ public:
+  FlatPanel(Component* owner, std::string name);
+  TColor ColorHighLight() const { return colorHighLight_; }
+  TColor ColorShadow() const { return colorShadow_; }
+  void SetColorHighLight(TColor color);
+  void SetColorShadow(TColor color);
+
+ private:
+  TColor colorHighLight_ = clBtnHighlight;
+  TColor colorShadow_ = clBtnShadow;
 };
 
 }  // namespace vc::ui

@@ -16,6 +16,11 @@ struct Rect {
   }
 };
 
+// What a frame adds around a client area, both edges together.
+struct Extent {
+  int width = 0, height = 0;
+};
+
 enum class Align { None, Top, Bottom, Left, Right, Client };
 
 enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };

@@ -19,6 +19,7 @@ struct MonitorInfo {
 class Control;
 class Form;
 class OpenDialog;
+class PageControl;
 class DropTarget;
 
 class WindowSystem {
@@ -78,9 +79,17 @@ class WindowSystem {
   // Text measuring for layouts done in portable code.
   virtual int TextWidth(const TFont& font, const std::string& text) = 0;
   virtual int TextHeight(const TFont& font) = 0;
-  // Asks the system shell to perform a verb on a file or address: 0 opened,
-  // 1 failed, 2 no program for this file type.
-  virtual int ShellExecute(const std::string& verb, const std::string& target) = 0;
+  // Where a page control's sheets go, in its client coordinates: below the
+  // row of tabs for its font and inside its border. The default follows
+  // the system's tab control: a tab as high as the text and 7 pixels, the
+  // border 2 pixels beside and below the sheets, 4 above them.
+  virtual Rect PageDisplayArea(const PageControl& pages);
+  // What the frame of a form's window adds to its client size (caption,
+  // borders); none for a window system that shows no windows.
+  virtual Extent FrameExtent(const Form& /*form*/) { return {}; }
+  // The width of a vertical scroll bar; the default is the one of the
+  // system's standard metrics.
+  virtual int VerticalScrollBarWidth() { return 17; }
 };
 
 // The window system in use; nullptr before one was set (pure model tests).

@@ -5,6 +5,7 @@
 
 #include "core/base/error.h"
 #include "core/base/numbers.h"
+#include "core/base/phase_marks.h"
 #include "core/base/scope_exit.h"
 #include "core/host/order_data_bound.h"
 #include "core/host/value_compression.h"
@@ -107,6 +108,7 @@ void TFCalcBasisClass::WMStartModule() {
     ReadContextKeys();
     LoadOrderData();
     if (FPrepareEnabled) PrepareModule();
+    MarkPhaseEnd("start");
     StartModule();
   } catch (const Error& e) {
     ShowMessageBox(PossibleErrorHeader() + e.Message(), "", "");

@@ -1,6 +1,7 @@
 #include "module/forms/function1_form.h"
 
 #include "core/base/error.h"
+#include "core/base/phase_marks.h"
 #include "core/base/strings.h"
 #include "core/platform/platform.h"
 #include "core/services/message_box.h"
@@ -96,7 +97,9 @@ TFFunction1::TFFunction1(Component* owner)
   OpenDialog1->Filter = "Vcard|*.VCF";
 
   Wave1 = new TWave(this, "Wave1");
-  Wave1->WaveData.SetBytes(MakeImportSound());
+  // The sound is the same for every call: computed once per process.
+  static const std::string importSound = MakeImportSound();
+  Wave1->WaveData.SetBytes(importSound);
 }
 
 ui::ComboBox* TFFunction1::AddTargetRow(ui::HtmlLabel*& label, const char* labelName,
@@ -222,7 +225,9 @@ void TFFunction1::ImportVCard(const std::string& fileName, bool autoImport) {
     Wave1->Play();
     ui::CurrentWindowSystem().Sleep(50);
   }
+  MarkPhaseEnd("import");
   Commit();
+  MarkPhaseEnd("commit");
   Close();
 }
 

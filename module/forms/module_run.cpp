@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/base/phase_marks.h"
 #include "core/platform/floating_point.h"
 #include "core/ui/window_system.h"
 #include "module/forms/function1_form.h"
@@ -33,8 +34,11 @@ int RunCalcModule(const char* mapName) noexcept {
   ui::Owned<TFFunction1> form;
   try {
     form = ui::Form::Create<TFFunction1>(nullptr);
+    MarkPhaseEnd("forms");
     form->OpenExchange(mapName ? mapName : "");
+    MarkPhaseEnd("map");
     form->ShowModal();
+    MarkPhaseEnd("window");
   } catch (const std::exception& e) {
     remember(e.what());
   } catch (...) {
@@ -54,6 +58,7 @@ int RunCalcModule(const char* mapName) noexcept {
       remember(nullptr);
     }
   }
+  MarkPhaseEnd("close");
   if (!error.empty()) ShowPlain(error);
   return 0;
 }

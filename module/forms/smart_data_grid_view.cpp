@@ -9,6 +9,7 @@
 #include "core/links/open_link.h"
 #include "core/services/form_preparation.h"
 #include "core/services/user_settings.h"
+#include "core/ui/window_system.h"
 
 namespace vc {
 
@@ -44,6 +45,9 @@ TFSmartDataGridView::TFSmartDataGridView(Component* owner)
     : Form(owner, "TFSmartDataGridView", "FSmartDataGridView") {
   SetCaption("Vorschau");
   SetBorderStyle(ui::BorderStyle::None);
+  SetBorderWidth(2);
+  ui::WindowSystem* ws = ui::ActiveWindowSystem();
+  VerticalScrollBarWidth = ws ? ws->VerticalScrollBarWidth() : 17;
   SetBounds(0, 0, 438, 238);
   SetColor(clBtnFace);
   SetFont(kViewFont);
@@ -69,8 +73,6 @@ TFSmartDataGridView::TFSmartDataGridView(Component* owner)
   };
   RTOP->OnHyperlinkClicked = clicked;
   RBOTTOM->OnHyperlinkClicked = clicked;
-  SplitterX1->OnMoved = SplitterX2->OnMoved = [this](ui::Splitter&) { PlaceChildren(); };
-  PlaceChildren();
 }
 
 // Prepared like every form (placed, coloured under its own name; the
@@ -116,31 +118,6 @@ void TFSmartDataGridView::FormDestroy() {
 void TFSmartDataGridView::RTOPHyperlinkClicked(ui::RichEditWithLinks& /*sender*/, int /*cpMin*/,
                                                int /*cpMax*/, const std::string& text) {
   OpenLink(text, std::string());
-}
-
-void TFSmartDataGridView::ResizeTo(int width, int height) {
-  SetBounds(Left(), Top(), width, height);
-  PlaceChildren();
-  FormResize();
-}
-
-void TFSmartDataGridView::PlaceChildren() {
-  int top = kBorderWidth;
-  int bottom = Height() - kBorderWidth;
-  const int width = std::max(0, Width() - 2 * kBorderWidth);
-  for (ui::Control* child : Children()) {
-    if (!child->Visible()) continue;
-    if (child->GetAlign() == ui::Align::Top) {
-      child->SetBounds(kBorderWidth, top, width, child->Height());
-      top += child->Height();
-    } else if (child->GetAlign() == ui::Align::Bottom) {
-      bottom -= child->Height();
-      child->SetBounds(kBorderWidth, bottom, width, child->Height());
-    }
-  }
-  const int rest = std::max(0, bottom - top);
-  DataGridOrderControl->SetBounds(kBorderWidth, top, width, rest);
-  DataGridOrder().SetClientSize(width, rest);
 }
 
 }  // namespace vc

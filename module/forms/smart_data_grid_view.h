@@ -36,27 +36,18 @@ class TFSmartDataGridView : public ui::Form {
   // Appended to both height keys; nothing in the module sets it.
   std::string SettingsKeySuffix;
   // Kept free for a vertical scroll bar when the grid shows none.
-  int VerticalScrollBarWidth = 17;
-  // The room between the form's edge and its children.
-  static constexpr int kBorderWidth = 2;
+  int VerticalScrollBarWidth;
 
   void FormCreate() override;
-  // Fits the grid's columns to its width after the marker column.
+  // Fits the grid's columns to its width after the marker column; runs
+  // whenever the view's size changes.
   void FormResize() override;
   void FormDestroy() override;
   // Both panes' links open through the module's link opener.
   void RTOPHyperlinkClicked(ui::RichEditWithLinks& sender, int cpMin, int cpMax,
                             const std::string& text);
 
-  // Gives the view a new client size: the children are placed as their
-  // alignment asks (inside the border, the panes and splitters at their
-  // heights, the grid in the rest), the grid learns its client size, and
-  // FormResize runs. A window system that places the children itself
-  // calls FormResize alone.
-  void ResizeTo(int width, int height);
-
  private:
-  void PlaceChildren();
   bool fitting_ = false;
 };
 

@@ -10,6 +10,7 @@
 namespace vc::win {
 
 const char kFormClass[] = "VcardModuleForm";
+const char kDialogClass[] = "VcardModuleDialog";
 const char kContainerClass[] = "VcardModulePanel";
 const char kHtmlLabelClass[] = "VcardModuleHtmlLabel";
 const char kImageClass[] = "VcardModuleImage";
@@ -21,6 +22,12 @@ HMODULE ThisModule() {
                            GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        reinterpret_cast<LPCSTR>(&ThisModule), &module);
   return module;
+}
+
+std::string WindowTextOf(HWND window) {
+  std::string text(std::size_t(::GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(std::size_t(::GetWindowTextA(window, &text[0], int(text.size()))));
+  return text;
 }
 
 namespace {
@@ -38,8 +45,8 @@ HICON LoadFormIcon(HMODULE resources, int widthMetric, int heightMetric) {
                                          ::GetSystemMetrics(heightMetric), 0));
 }
 
-const char* const kOwnClasses[] = {kFormClass, kContainerClass, kHtmlLabelClass, kImageClass,
-                                   kGridClass};
+const char* const kOwnClasses[] = {kFormClass,       kDialogClass, kContainerClass,
+                                   kHtmlLabelClass, kImageClass,  kGridClass};
 
 }  // namespace
 
@@ -50,7 +57,8 @@ void RegisterOwnWindowClasses(HMODULE resources) {
   for (const char* name : kOwnClasses) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS | (name == kFormClass ? 0u : UINT(CS_HREDRAW | CS_VREDRAW));
+    const bool form = name == kFormClass || name == kDialogClass;
+    wc.style = CS_DBLCLKS | (form ? 0u : UINT(CS_HREDRAW | CS_VREDRAW));
     wc.lpfnWndProc = &ControlWindow::OwnWindowProc;
     wc.hInstance = ThisModule();
     wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
@@ -107,9 +115,7 @@ void ControlWindow::Sync() {
   if (!handle_) return;
   if (ShowsCaption()) {
     const std::string text = WindowText();
-    std::string current(std::size_t(::GetWindowTextLengthA(handle_)) + 1, '\0');
-    current.resize(std::size_t(::GetWindowTextA(handle_, &current[0], int(current.size()))));
-    if (text != current) ::SetWindowTextA(handle_, text.c_str());
+    if (text != WindowTextOf(handle_)) ::SetWindowTextA(handle_, text.c_str());
   }
   HFONT font = Font();
   if (font && reinterpret_cast<HFONT>(::SendMessageA(handle_, WM_GETFONT, 0, 0)) != font)
@@ -136,12 +142,6 @@ void ControlWindow::ApplyVisibility(bool show) {
   // but must keep its flag.
   if (bool(::GetWindowLongPtrA(handle_, GWL_STYLE) & WS_VISIBLE) == show) return;
   ::ShowWindow(handle_, show ? SW_SHOWNA : SW_HIDE);
-}
-
-RECT ControlWindow::ChildArea() const {
-  RECT area{};
-  if (handle_) ::GetClientRect(handle_, &area);
-  return area;
 }
 
 HBRUSH ControlWindow::OnControlColor(HDC dc) {

@@ -36,10 +36,6 @@ class ControlWindow {
   // The window rectangle for the place the layout gives the control (a
   // form adds its frame, a drop-down list its list).
   virtual RECT WindowRectFor(const RECT& placement) const { return placement; }
-  // Where this control's children go, in client coordinates.
-  virtual RECT ChildArea() const;
-  // A tab sheet fills its page control's display area whatever its bounds.
-  virtual bool FillsParentArea() const { return false; }
   // Labels and pictures are drawn on their parent in the GUI library, so
   // every windowed control covers them where they overlap.
   virtual bool DrawnOnParent() const { return false; }
@@ -106,8 +102,13 @@ class ControlWindow {
 // belong to it.
 HMODULE ThisModule();
 
+// A window's whole text, however long.
+std::string WindowTextOf(HWND window);
+
 // Names of the module's own window classes.
 extern const char kFormClass[];
+// The forms whose caption shows no icon (message boxes).
+extern const char kDialogClass[];
 extern const char kContainerClass[];
 extern const char kHtmlLabelClass[];
 extern const char kImageClass[];
@@ -116,7 +117,8 @@ extern const char kGridClass[];
 // share one registration. The last unregistration removes them (a library
 // that is unloaded must not leave classes behind that point into it). The
 // forms' class carries the window icon "APP_ICON" of resources, loaded with
-// the first registration and destroyed with the last.
+// the first registration and destroyed with the last; the dialog class has
+// no icon.
 void RegisterOwnWindowClasses(HMODULE resources);
 void UnregisterOwnWindowClasses();
 

@@ -34,6 +34,7 @@ class DataGridWindow : public ControlWindow {
     control_->OnFocusGrid = nullptr;
     control_->OnClientToScreen = nullptr;
     control_->OnReadEditor = nullptr;
+    control_->OnMeasureClient = nullptr;
     control_->SetRealEditors(false);
   }
 
@@ -150,6 +151,7 @@ class DataGridWindow : public ControlWindow {
       return TPoint{p.x, p.y};
     };
     control_->OnReadEditor = [this] { editors_->ReadSelection(); };
+    control_->OnMeasureClient = [this] { FollowClientSize(); };
   }
 
   void FollowClientSize() {

@@ -4,6 +4,7 @@
 
 #include "core/ui/edit_box.h"
 #include "shell/win32/control_kinds.h"
+#include "shell/win32/control_window.h"
 #include "shell/win32/win32_window_system.h"
 
 namespace vc::win {
@@ -12,12 +13,6 @@ namespace {
 
 // Longer than any name a person types to search.
 constexpr int kMaxLength = 200;
-
-std::string WindowTextOf(HWND window) {
-  std::string text(std::size_t(::GetWindowTextLengthA(window)) + 1, '\0');
-  text.resize(std::size_t(::GetWindowTextA(window, &text[0], int(text.size()))));
-  return text;
-}
 
 class EditBoxWindow : public ControlWindow {
  public:

@@ -6,6 +6,7 @@
 #include "core/ui/flat_button.h"
 #include "core/ui/form.h"
 #include "shell/win32/control_kinds.h"
+#include "shell/win32/form_window.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -60,8 +61,12 @@ class FlatButtonWindow : public ControlWindow {
 
   bool OnCommand(WORD code) override {
     if (code != BN_CLICKED && code != BN_DOUBLECLICKED) return false;
-    if (ui::Form* form = button_->ParentForm())
-      form->DispatchClick(*button_);
+    ui::Form* form = button_->ParentForm();
+    if (!form) return true;
+    form->DispatchClick(*button_);
+    // The click may have moved the model's focus (a button that disables
+    // itself hands it on): the keyboard goes where the model says.
+    if (auto* window = dynamic_cast<FormWindow*>(System().WindowOf(*form))) window->FocusActiveControl();
     return true;
   }
 

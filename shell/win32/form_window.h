@@ -1,13 +1,21 @@
 #pragma once
 // The window of a form: a top-level window of the module's form class with
 // a frame around the model's client size, the form's caption, colour and
-// icon. It hands WM_CLOSE and every message number from WM_USER up to the
-// form's HandleMessage.
+// icon (a form without a caption icon takes the dialog class, which has
+// none). The form's border width lies between the frame and the client
+// area, in the form's colour. It hands WM_CLOSE and every message number
+// from WM_USER up to the form's HandleMessage.
 #include "core/ui/form.h"
 #include "shell/win32/control_window.h"
 #include "shell/win32/unique_any.h"
 
 namespace vc::win {
+
+// The window styles of a form, and what its frame (border width included)
+// adds to the client size.
+DWORD FormStyle(const ui::Form& form);
+DWORD FormExStyle(const ui::Form& form);
+ui::Extent FormFrameExtent(const ui::Form& form);
 
 class FormWindow : public ControlWindow {
  public:
@@ -34,19 +42,28 @@ class FormWindow : public ControlWindow {
   ui::Control* seenActiveControl = nullptr;  // not owned
 
  protected:
-  const char* WindowClass() const override { return kFormClass; }
+  const char* WindowClass() const override;
   DWORD Style() const override;
   DWORD ExStyle() const override;
   void SyncContent() override;
   void ApplyVisibility(bool show) override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // The user's new client size becomes the model's.
+  void FollowUserSize(int width, int height);
 
  private:
   bool HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  bool HandleBorderMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void PaintBorder(int border);
 
   ui::Form* form_;  // not owned
   bool holdShow_ = false;
   bool placedOnce_ = false;
+  // The user drags the frame, or the window is maximized: its size is then
+  // the user's, and the model follows it.
+  bool userSizing_ = false;
+  bool maximized_ = false;
+  int appliedBorderWidth_ = 0;
   int appliedLeft_ = 0;
   int appliedTop_ = 0;
 };

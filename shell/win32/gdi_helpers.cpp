@@ -35,11 +35,13 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
 }
 
 void DrawBevel(HDC dc, RECT& rect, int cut, int width) {
+  DrawBevel(dc, rect, cut, width, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+}
+
+void DrawBevel(HDC dc, RECT& rect, int cut, int width, COLORREF light, COLORREF dark) {
   if (cut <= 0 || cut > 3 || width <= 0) return;
   for (int i = 0; i < width && cut != 3; ++i) {
     // Raised is light at the top and left, dark at the bottom and right.
-    const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-    const COLORREF dark = ::GetSysColor(COLOR_BTNSHADOW);
     const COLORREF topLeft = cut == 2 ? light : dark;
     const COLORREF bottomRight = cut == 2 ? dark : light;
     const RECT& r = rect;

@@ -86,7 +86,9 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color);
 
 // One bevel ring of the given cut (0 none, 1 lowered, 2 raised, 3 space)
 // and width at the edge of rect; rect shrinks by the ring.
+// The system's highlight and shadow colours, or the two given.
 void DrawBevel(HDC dc, RECT& rect, int cut, int width = 1);
+void DrawBevel(HDC dc, RECT& rect, int cut, int width, COLORREF light, COLORREF dark);
 
 // Draws a bitmap resource of the module at x, y; its bottom-left pixel's
 // colour is see-through, as for the framework's glyphs. False when the

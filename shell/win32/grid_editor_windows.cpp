@@ -18,12 +18,6 @@ constexpr int kButtonWidth = 18;
 constexpr int kListHeight = 150;
 constexpr UINT_PTR kSubclassId = 1;
 
-std::string WindowTextOf(HWND window) {
-  std::string text(std::size_t(::GetWindowTextLengthA(window)) + 1, '\0');
-  text.resize(std::size_t(::GetWindowTextA(window, &text[0], int(text.size()))));
-  return text;
-}
-
 bool IsCombo(TInplaceEditorKind kind) { return kind == TInplaceEditorKind::ComboEdit; }
 
 }  // namespace

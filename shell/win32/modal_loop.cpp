@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/base/phase_marks.h"
 #include "core/base/scope_exit.h"
 #include "core/ui/form.h"
 #include "shell/win32/form_keys.h"
@@ -74,6 +75,7 @@ int Win32WindowSystem::ShowModal(ui::Form& form) {
   form.RunHandler([&] { form.DoShow(); });
   window->HoldShow(false);
   window->ShowNow();
+  MarkPhaseEnd("show");
 
   for (;;) {
     if (form.ModalDone()) break;
@@ -82,6 +84,9 @@ int Win32WindowSystem::ShowModal(ui::Form& form) {
       break;
     }
     MSG message{};
+    // The window has painted all it shows once the queue first runs dry.
+    if (PhaseMarksRecording() && !::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE))
+      MarkPhaseEnd("first paint");
     const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) {
       // WM_QUIT belongs to the host's own loop: hand it on.

@@ -4,7 +4,9 @@
 #include "shell/win32/win32_api.h"
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/ui/form.h"
@@ -21,12 +23,6 @@ class PageControlWindow : public ControlWindow {
  public:
   PageControlWindow(Win32WindowSystem& system, ui::PageControl& pages)
       : ControlWindow(system, pages), pages_(&pages) {}
-
-  RECT ChildArea() const override {
-    RECT area = ControlWindow::ChildArea();
-    if (Handle()) ::SendMessageA(Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-    return area;
-  }
 
   bool OnNotify(const NMHDR& header, LRESULT& result) override {
     if (header.code != TCN_SELCHANGE) return false;
@@ -86,7 +82,6 @@ class TabSheetWindow : public ControlWindow {
   TabSheetWindow(Win32WindowSystem& system, ui::TabSheet& sheet)
       : ControlWindow(system, sheet), sheet_(&sheet) {}
 
-  bool FillsParentArea() const override { return true; }
   bool ShouldShow() const override {
     return sheet_->Visible() && sheet_->Pages().ActivePage() == sheet_;
   }
@@ -106,6 +101,29 @@ class TabSheetWindow : public ControlWindow {
 };
 
 }  // namespace
+
+ui::Rect Win32WindowSystem::PageDisplayArea(const ui::PageControl& pages) {
+  // The system's tab control knows where its pages go: a hidden one with
+  // the control's font and one tab is asked, once per font and size.
+  HFONT font = FontFor(pages.GetFont());
+  const auto key = std::make_tuple(font, pages.Width(), pages.Height());
+  auto known = pageAreas_.find(key);
+  if (known != pageAreas_.end()) return known->second;
+  RECT area{0, 0, pages.Width(), pages.Height()};
+  unique_hwnd probe(::CreateWindowExA(0, WC_TABCONTROLA, "", WS_POPUP, 0, 0, pages.Width(),
+                                      pages.Height(), nullptr, nullptr, nullptr, nullptr));
+  if (!probe) return WindowSystem::PageDisplayArea(pages);
+  ::SendMessageA(probe.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  TCITEMA item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = const_cast<char*>("Wg");
+  ::SendMessageA(probe.get(), TCM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  ::SendMessageA(probe.get(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  const ui::Rect measured{area.left, area.top, std::max(0L, area.right - area.left),
+                          std::max(0L, area.bottom - area.top)};
+  pageAreas_[key] = measured;
+  return measured;
+}
 
 std::unique_ptr<ControlWindow> MakePageControlWindow(Win32WindowSystem& system,
                                                      ui::PageControl& pages) {

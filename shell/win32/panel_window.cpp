@@ -1,5 +1,6 @@
 // Panels: a filled rectangle with the model's bevels and its caption
-// centred, holding child windows.
+// centred, holding child windows. A flat panel draws its bevels in its own
+// highlight and shadow colours.
 #include "core/ui/panel.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/gdi_helpers.h"
@@ -17,8 +18,13 @@ class PanelWindow : public ControlWindow {
   void PaintContent(HDC dc, const RECT& rect) override {
     FillSolid(dc, rect, ToColorRef(panel_->GetColor()));
     RECT inner = rect;
-    DrawBevel(dc, inner, panel_->BevelOuter());
-    DrawBevel(dc, inner, panel_->BevelInner());
+    COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT), dark = ::GetSysColor(COLOR_BTNSHADOW);
+    if (auto* flat = dynamic_cast<const ui::FlatPanel*>(panel_)) {
+      light = ToColorRef(flat->ColorHighLight());
+      dark = ToColorRef(flat->ColorShadow());
+    }
+    DrawBevel(dc, inner, panel_->BevelOuter(), 1, light, dark);
+    DrawBevel(dc, inner, panel_->BevelInner(), 1, light, dark);
     if (panel_->Caption().empty()) return;
     ScopedSelect font(dc, System().FontFor(panel_->GetFont()));
     ::SetBkMode(dc, TRANSPARENT);

@@ -1,6 +1,4 @@
-// Monitors, the active window, text sizes, the shell, the program's title.
-#include "shell/win32/system_queries.h"
-
+// Monitors, the active window, text sizes, the program's title.
 #include "shell/win32/win32_api.h"
 
 #include <algorithm>
@@ -11,17 +9,6 @@
 #include "shell/win32/win32_window_system.h"
 
 namespace vc::win {
-
-int ShellExecuteOutcome(std::intptr_t code) {
-  switch (code) {
-    case 0: case 2: case 3: case 5: case 8: case 11: case 26: case 28: case 29: case 30: case 32:
-      return 1;
-    case 27: case 31:
-      return 2;
-    default:
-      return 0;
-  }
-}
 
 namespace {
 
@@ -72,13 +59,6 @@ int Win32WindowSystem::TextHeight(const TFont& font) {
   SIZE size{};
   ::GetTextExtentPoint32A(canvas.Dc(), "Wg", 2, &size);
   return size.cy;
-}
-
-int Win32WindowSystem::ShellExecute(const std::string& verb, const std::string& target) {
-  const std::string quoted = "\"" + target + "\"";
-  HINSTANCE result = ::ShellExecuteA(DialogOwner(), verb.empty() ? nullptr : verb.c_str(),
-                                     quoted.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  return ShellExecuteOutcome(reinterpret_cast<std::intptr_t>(result));
 }
 
 std::string Win32WindowSystem::ApplicationTitle() {

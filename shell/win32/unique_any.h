@@ -20,5 +20,6 @@ using unique_hicon = unique_any<HICON, ::DestroyIcon>;
 using unique_hdc = unique_any<HDC, ::DeleteDC>;
 // A library loaded by LoadLibrary (calchost loads the module for its pictures).
 using unique_hmodule = unique_any<HMODULE, ::FreeLibrary>;
+using unique_hwnd = unique_any<HWND, ::DestroyWindow>;
 
 }  // namespace vc::win

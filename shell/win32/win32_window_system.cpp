@@ -8,7 +8,6 @@
 
 #include "core/base/error.h"
 #include "core/ui/form.h"
-#include "shell/win32/control_layout.h"
 #include "shell/win32/control_window.h"
 #include "shell/win32/cursors.h"
 #include "shell/win32/form_window.h"
@@ -42,6 +41,11 @@ Win32WindowSystem::~Win32WindowSystem() {
 
 void Win32WindowSystem::FormCreated(ui::Form& form) {
   if (WindowOf(form)) return;
+  // A form made while its owner form is being made (the hidden order-line
+  // view) gets its windows with the owner's, as one of its children; built
+  // now as well, they would be made twice and the first ones left behind.
+  if (const auto* owner = dynamic_cast<const ui::Form*>(form.Owner()); owner && !WindowOf(*owner))
+    return;
   Build(form, DialogOwner());
   if (!HandleOf(form)) {
     char text[64];
@@ -49,7 +53,7 @@ void Win32WindowSystem::FormCreated(ui::Form& form) {
                   static_cast<unsigned long>(::GetLastError()));
     throw Error(text);
   }
-  RegisterPendingDrop(form);
+  WindowsBuilt(form);
 }
 
 void Win32WindowSystem::FlushPendingPosts(const ui::Control& control) {
@@ -57,6 +61,14 @@ void Win32WindowSystem::FlushPendingPosts(const ui::Control& control) {
   if (pending == pendingPosts_.end()) return;
   for (const MSG& m : pending->second) ::PostMessageA(HandleOf(control), m.message, m.wParam, m.lParam);
   pendingPosts_.erase(pending);
+}
+
+// Posts waiting for a window went out as each window was built (Build); a
+// form built as another form's child registers its drop target here.
+void Win32WindowSystem::WindowsBuilt(ui::Control& control) {
+  if (auto* form = dynamic_cast<ui::Form*>(&control); form && HandleOf(*form))
+    RegisterPendingDrop(*form);
+  for (ui::Control* child : control.Children()) WindowsBuilt(*child);
 }
 
 void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
@@ -73,12 +85,9 @@ void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
 }
 
 RECT Win32WindowSystem::PlacementOf(const ControlWindow& window) const {
-  const ui::Control& control = window.Model();
-  const ControlWindow* parent = control.Parent() ? WindowOf(*control.Parent()) : nullptr;
-  const RECT area = parent ? parent->ChildArea() : RECT{0, 0, 0, 0};
-  if (window.FillsParentArea()) return area;
-  const ui::Rect r =
-      PlaceInParent(control, ui::Rect{area.left, area.top, area.right - area.left, area.bottom - area.top});
+  // The model has placed every control, aligned ones too, relative to its
+  // parent's client area: the window goes exactly there.
+  const ui::Rect& r = window.Model().Bounds();
   return RECT{r.left, r.top, r.Right(), r.Bottom()};
 }
 

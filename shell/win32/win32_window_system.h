@@ -60,7 +60,9 @@ class Win32WindowSystem : public ui::WindowSystem {
   bool ActiveFormBounds(ui::Rect& bounds) override;
   int TextWidth(const TFont& font, const std::string& text) override;
   int TextHeight(const TFont& font) override;
-  int ShellExecute(const std::string& verb, const std::string& target) override;
+  ui::Rect PageDisplayArea(const ui::PageControl& pages) override;
+  ui::Extent FrameExtent(const ui::Form& form) override;
+  int VerticalScrollBarWidth() override;
 
   // --- for the windows of this system ---
   ControlWindow* WindowOf(const ui::Control& control) const;
@@ -99,6 +101,9 @@ class Win32WindowSystem : public ui::WindowSystem {
   // Name, height, bold, italic, underline, strike-out.
   using FontKey = std::tuple<std::string, int, bool, bool, bool, bool>;
   void Build(ui::Control& control, HWND parent);
+  // What waits for a form's window (drop registration, posted messages),
+  // for the forms among control and its children, once their windows exist.
+  void WindowsBuilt(ui::Control& control);
   // Destroys the window with its child windows and forgets them all.
   void DestroyWindowOf(ControlWindow& window);
   RECT PlacementOf(const ControlWindow& window) const;
@@ -113,6 +118,7 @@ class Win32WindowSystem : public ui::WindowSystem {
   std::map<const ui::Control*, std::vector<MSG>> pendingPosts_;
   std::map<FontKey, unique_hfont> fonts_;
   std::map<COLORREF, unique_hbrush> brushes_;
+  std::map<std::tuple<HFONT, int, int>, ui::Rect> pageAreas_;
   int cursor_ = 0;
 };
 

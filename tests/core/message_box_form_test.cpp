@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 
 #include "core/platform/platform.h"
 #include "tests/support/fake_system_shell.h"
@@ -107,7 +108,9 @@ TEST_F(message_box_form, sizes_itself_to_the_text_below_a_cap_of_70_percent) {
   Run(true, {}, tall);
   EXPECT_EQ(box_->MessageLabel->Height(), 61 * 13 + 6);
   EXPECT_EQ(box_->ClientHeight(), 538);
-  EXPECT_EQ(box_->Pquestion->Top(), 538 - 35);  // the buttons stay in view
+  EXPECT_EQ(box_->Pquestion->Bounds(), (ui::Rect{0, 538 - 35, 406, 35}));  // the buttons stay in view
+  // Placed again for its grown height: centred in the work area, whole.
+  EXPECT_EQ(box_->Bounds(), (ui::Rect{309, 100, 406, 538}));
   EXPECT_EQ(windows_.LogLines("question: ").size(), 1u);
 }
 
@@ -121,6 +124,9 @@ TEST_F(message_box_form, help_unfolds_once_below_the_buttons) {
   EXPECT_EQ(box_->ClientHeight(), 19 + 37 + 37);
   EXPECT_EQ(box_->Pmsg->Top(), 21);
   EXPECT_EQ(box_->FP_help->Top(), 56);
+  // The button row sits inside the raised bevel of its panel.
+  EXPECT_EQ(box_->PmsgButtons->Bounds(), (ui::Rect{406 - 1 - 183, 1, 183, 33}));
+  // The click gave "Hilfe" the focus, which it hands on as it is disabled.
   EXPECT_EQ(box_->ActiveControl(), box_->FB_BREAK2);
 
   // Without a help text there is no "Hilfe" to press.
@@ -169,12 +175,21 @@ TEST_F(message_box_form, stays_in_front_when_another_window_is_activated) {
 
 TEST_F(message_box_form, is_built_white_with_button_face_panels_whatever_the_scheme_says) {
   ASSERT_TRUE(DefaultPlatform().WriteFile(
-      Folder() + "\\Host.exe.SKM", "Form_Color=clYellow\r\nTFlatPanel_Color=clRed\r\n"));
+      Folder() + "\\Host.exe.SKM",
+      "Form_Color=clYellow\r\nTFlatPanel_Color=clRed\r\nTPanel_Color=clBlue\r\n"
+      "TPanel_BevelOuter=2\r\nTFlatPanel_ColorHighLight=clLime\r\nTFlatPanel_ColorShadow=clNavy\r\n"));
   auto box = CreateMessageBoxForm();
   EXPECT_EQ(box->Name(), "FSB_BOX");
   EXPECT_EQ(box->GetColor(), clWhite);
-  EXPECT_EQ(box->Pmsg->GetColor(), clBtnFace);
-  EXPECT_EQ(box->Pquestion->GetColor(), clBtnFace);
+  EXPECT_EQ(box->BorderWidth(), 2);
+  EXPECT_FALSE(box->CaptionIcon());
+  for (ui::Panel* panel : {static_cast<ui::Panel*>(box->Pmsg), static_cast<ui::Panel*>(box->Pquestion),
+                           box->PmsgButtons, box->PquestionButtons})
+    EXPECT_EQ(panel->GetColor(), clBtnFace) << panel->Name();
+  for (ui::Panel* row : {box->PmsgButtons, box->PquestionButtons})
+    EXPECT_EQ(row->BevelOuter(), ui::bvNone) << row->Name();
+  EXPECT_EQ(box->Pmsg->ColorHighLight(), clLime);
+  EXPECT_EQ(box->Pmsg->ColorShadow(), clNavy);
   EXPECT_EQ(box->FP_help->GetColor(), 0x0000FF);  // the scheme reaches it
   EXPECT_EQ(box->HelpContext(), 1);
   EXPECT_TRUE(box->KeyPreview());
@@ -192,7 +207,10 @@ TEST_F(message_box_form, is_built_white_with_button_face_panels_whatever_the_sch
   EXPECT_EQ(box->MessageLabel->GetAlign(), ui::Align::Top);
 
   box->Execute(false, "x", "", "");
-  EXPECT_EQ(box->GetColor(), clWhite);
+  // Shown, the text and the help lie on the white of the box.
+  for (ui::Control* white : std::initializer_list<ui::Control*>{box.get(), box->MessageLabel,
+                                                                box->HelpLabel, box->FP_help})
+    EXPECT_EQ(white->GetColor(), clWhite) << white->Name();
 }
 
 TEST_F(message_box_form, appears_centred_on_the_monitor_of_the_active_window) {

@@ -49,27 +49,28 @@ TEST_F(SmartDataGridViewTest, dragging_a_splitter_sizes_its_pane_within_the_leas
   auto view = View();
   EXPECT_EQ(view->SplitterX1->Neighbour(), view->RTOP);
   EXPECT_EQ(view->SplitterX2->Neighbour(), view->RBOTTOM);
-  // The children lie inside the border of 2, top to bottom.
-  EXPECT_EQ(view->RTOP->Bounds(), (ui::Rect{2, 2, 434, 37}));
-  EXPECT_EQ(view->SplitterX1->Bounds(), (ui::Rect{2, 39, 434, 5}));
-  EXPECT_EQ(view->DataGridOrderControl->Bounds(), (ui::Rect{2, 44, 434, 137}));
-  EXPECT_EQ(view->SplitterX2->Bounds(), (ui::Rect{2, 181, 434, 5}));
-  EXPECT_EQ(view->RBOTTOM->Bounds(), (ui::Rect{2, 186, 434, 50}));
+  // The children fill the client area top to bottom (the border of 2 lies
+  // outside it); the grid has the designed 141.
+  EXPECT_EQ(view->BorderWidth(), 2);
+  EXPECT_EQ(view->RTOP->Bounds(), (ui::Rect{0, 0, 438, 37}));
+  EXPECT_EQ(view->SplitterX1->Bounds(), (ui::Rect{0, 37, 438, 5}));
+  EXPECT_EQ(view->DataGridOrderControl->Bounds(), (ui::Rect{0, 42, 438, 141}));
+  EXPECT_EQ(view->SplitterX2->Bounds(), (ui::Rect{0, 183, 438, 5}));
+  EXPECT_EQ(view->RBOTTOM->Bounds(), (ui::Rect{0, 188, 438, 50}));
 
   EXPECT_EQ(view->SplitterX1->DragBy(20), 20);
   EXPECT_EQ(view->RTOP->Height(), 57);
-  EXPECT_EQ(view->DataGridOrderControl->Top(), 64);
+  EXPECT_EQ(view->DataGridOrderControl->Top(), 62);
   EXPECT_EQ(view->SplitterX2->DragBy(-15), -15);  // upwards: the bottom pane grows
   EXPECT_EQ(view->RBOTTOM->Height(), 65);
   EXPECT_EQ(view->SplitterX1->DragBy(-100), -27);  // the pane keeps 30
   EXPECT_EQ(view->RTOP->Height(), 30);
-  // Downwards until the grid keeps 30: of the 234 inside the border,
-  // 234 - 5 - 5 - 65 - 30.
+  // Downwards until the grid keeps 30: 238 - 5 - 5 - 65 - 30.
   view->SplitterX1->DragBy(1000);
-  EXPECT_EQ(view->RTOP->Height(), 129);
+  EXPECT_EQ(view->RTOP->Height(), 133);
   EXPECT_EQ(view->DataGridOrderControl->Height(), 30);
   view.reset();
-  EXPECT_NE(Settings().find("TopText.Height.=129\r\n"), std::string::npos);
+  EXPECT_NE(Settings().find("TopText.Height.=133\r\n"), std::string::npos);
   EXPECT_NE(Settings().find("BottomText.Height.=65\r\n"), std::string::npos);
 }
 
@@ -77,13 +78,13 @@ TEST_F(SmartDataGridViewTest, the_columns_fill_the_grid_at_every_size) {
   auto view = View();
   TDataGrid& grid = view->DataGridOrder();
   for (int width : {438, 300, 900}) {
-    view->ResizeTo(width, 238);
+    view->SetBounds(0, 0, width, 238);
     // No vertical scroll bar is shown: its room stays free.
-    EXPECT_EQ(UsedWidth(grid), width - 4 - view->VerticalScrollBarWidth) << width;
+    EXPECT_EQ(UsedWidth(grid), width - view->VerticalScrollBarWidth) << width;
     EXPECT_EQ(grid.ColWidths(0), 10) << width;
     EXPECT_EQ(grid.ColWidths(1), 29) << width;
   }
-  view->ResizeTo(60, 238);  // too narrow: the fields keep 15 pixels
+  view->SetBounds(0, 0, 60, 238);  // too narrow: the fields keep 15 pixels
   EXPECT_EQ(grid.ColWidths(2), 15);
   EXPECT_EQ(grid.ColWidths(15), 15);
 }

@@ -33,9 +33,17 @@ TempHost::TempHost(const std::string& programName) : TempHost(ownPlatform_, prog
 TempHost::TempHost(OverridingPlatform& platform, const std::string& programName)
     : ownPlatform_(DefaultPlatform()), platform_(&platform) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() /
-                 ("vcardmod-test-" + std::to_string(ProcessId()) + "-" + std::to_string(++g_counter));
-  fs::remove_all(dir);
+  // Wine reuses small process ids, and a folder that a file dialog has
+  // looked into is sometimes left behind, because Wine will not remove it:
+  // a name that stands already and cannot be cleared is passed over.
+  fs::path dir;
+  for (;;) {
+    dir = fs::temp_directory_path() /
+          ("vcardmod-test-" + std::to_string(ProcessId()) + "-" + std::to_string(++g_counter));
+    std::error_code stale;
+    fs::remove_all(dir, stale);
+    if (!fs::exists(dir)) break;
+  }
   fs::create_directories(dir);
   folder_ = dir.string();
 #ifdef _WIN32

@@ -10,6 +10,7 @@
 #include "tests/support/temp_host.h"
 #include "tests/win32/calchost_process.h"
 #include "tests/win32/module_files.h"
+#include "tests/win32/time_scale.h"
 #include "tests/win32/window_driver.h"
 
 namespace vc {
@@ -52,7 +53,7 @@ TEST(calchost_decimal_separator, the_module_sees_it_and_the_users_setting_never_
   test::CalchostProcess waiting({"run", "--decimal-separator", ";"});
   ASSERT_TRUE(waiting.Started());
   HWND window = nullptr;
-  for (int i = 0; i < 200 && !window; ++i) {
+  for (int i = 0; i < 200 * test::TimeScale() && !window; ++i) {
     HWND found = ::FindWindowA("VcardModuleForm", "Vcard");
     if (found && ::IsWindowVisible(found)) window = found;
     else ::Sleep(50);

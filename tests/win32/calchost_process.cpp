@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tests/win32/module_files.h"
+#include "tests/win32/time_scale.h"
 
 namespace vc::test {
 
@@ -83,7 +84,7 @@ CalchostResult RunCalchost(const std::vector<std::string>& args, int timeoutMs) 
     result.exitCode = DWORD(-1);
     return result;
   }
-  if (!process.Wait(timeoutMs)) process.Kill();
+  if (!process.Wait(timeoutMs * TimeScale())) process.Kill();
   result.exitCode = process.ExitCode();
   result.output = process.Output();
   return result;

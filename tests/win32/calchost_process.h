@@ -33,8 +33,9 @@ class CalchostProcess {
   HANDLE process_ = nullptr;
 };
 
-// Runs calchost.exe to its end (killed after timeoutMs) and gives its exit
-// code and output.
+// Runs calchost.exe to its end (killed after timeoutMs, stretched by
+// VC_TEST_TIME_SCALE: tests/win32/time_scale.h) and gives its exit code and
+// output.
 struct CalchostResult {
   DWORD exitCode = 0;
   std::string output;

@@ -54,7 +54,7 @@ TEST(host_floating_point, the_dll_under_unmasked_exceptions_runs_its_windows_and
       HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
       if (!form) return;
       test::WindowDriver::PostKey(form, VK_F3);
-      HWND box = d.WaitForWindow("win32_tests", "VcardModuleForm");
+      HWND box = d.WaitForWindow("win32_tests", "VcardModuleDialog");
       if (!box) return;
       boxShown = true;
       ::PostMessageA(test::WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
@@ -88,10 +88,13 @@ TEST(host_floating_point, calchost_runs_the_import_under_the_hosts_control_word_
        "CPSTEUERLOW=-0"});
   ::DeleteFileA(IniPath().c_str());
   EXPECT_EQ(run.exitCode, 0u) << run.output;
-  const std::string expected = sizeof(void*) == 8
-                                   ? "floating-point settings given back: x87 0x1372, MXCSR 0x1920"
-                                   : "floating-point settings given back: x87 0x1372";
-  EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
+  // Bit 6 of the x87 control word is reserved: processors read $1332 back as
+  // $1372, the emulated 32-bit test machine as it was written.
+  const std::string mxcsr = sizeof(void*) == 8 ? ", MXCSR 0x1920" : "";
+  const bool givenBack =
+      run.output.find("floating-point settings given back: x87 0x1372" + mxcsr) != std::string::npos ||
+      run.output.find("floating-point settings given back: x87 0x1332" + mxcsr) != std::string::npos;
+  EXPECT_TRUE(givenBack) << run.output;
   EXPECT_NE(run.output.find("\"WRITE\""), std::string::npos) << run.output;
 }
 

@@ -22,6 +22,7 @@
 #include "shell/win32/win32_window_system.h"
 #include "tests/support/temp_host.h"
 #include "tests/win32/module_files.h"
+#include "tests/win32/time_scale.h"
 #include "tests/win32/window_driver.h"
 
 namespace vc {
@@ -40,8 +41,10 @@ class Probe {
   bool Copied() const { return copied_; }
   const std::string& Path() const { return path_; }
   bool HasRun() const { return ::GetFileAttributesA((path_ + ".seen").c_str()) != INVALID_FILE_ATTRIBUTES; }
-  // Empty when the probe has not run within timeoutMs.
+  // Empty when the probe has not run within timeoutMs (stretched by
+  // VC_TEST_TIME_SCALE).
   std::vector<std::string> Seen(int timeoutMs = 10000) const {
+    timeoutMs *= test::TimeScale();
     for (int waited = 0; !HasRun() && waited < timeoutMs; waited += 50) ::Sleep(50);
     std::ifstream in(path_ + ".seen", std::ios::binary);
     std::ostringstream text;
@@ -142,7 +145,7 @@ TEST(link_opening, a_label_link_to_a_real_file_opens_it_through_the_shell) {
     // A press on the link in a message box: the link opens and the box
     // closes.
     WindowDriver driver([](WindowDriver& d) {
-      HWND box = d.WaitForWindow("Prüfung Verknüpfung", "VcardModuleForm");
+      HWND box = d.WaitForWindow("Prüfung Verknüpfung", "VcardModuleDialog");
       if (!box) return;
       HWND label = WindowDriver::FindChild(box, "VcardModuleHtmlLabel", "Preisliste öffnen");
       ::PostMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));

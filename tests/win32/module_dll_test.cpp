@@ -218,16 +218,17 @@ TEST_F(ModuleDllTest, without_targets_the_window_asks_for_them_and_shows_the_set
       if (!form) return;
       WindowDriver::PostKey(form, VK_F3);
       // The framework's own message box, captioned with the program's title.
-      HWND box = d.WaitForWindow("win32_tests", "VcardModuleForm");
+      HWND box = d.WaitForWindow("win32_tests", "VcardModuleDialog");
       if (!box) return;
       HWND text = WindowDriver::FindChild(box, "VcardModuleHtmlLabel",
                                           "Legen Sie zunächst die Zielfelder fest.");
       message = text ? WindowDriver::TextOf(text) : std::string();
       ::PostMessageA(WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
       d.WaitUntilHidden(box);
-      WindowDriver::Pause(100);
-      const std::vector<HWND> lists = TargetLists(form);
-      settingsShown = !lists.empty() && ::IsWindowVisible(lists.front());
+      settingsShown = WindowDriver::WaitUntil([form] {
+        const std::vector<HWND> lists = TargetLists(form);
+        return !lists.empty() && ::IsWindowVisible(lists.front());
+      });
       WindowDriver::PostKey(form, VK_ESCAPE);
       d.WaitUntilHidden(form);
     });

@@ -1,7 +1,9 @@
 // Not a test: scripts/screenshots.sh runs it to pose the real module's
 // window for the documentation's pictures: both tabs without and with a
-// colour scheme, the message box that asks for the targets, and the chooser
-// of a dropped address book with a search typed. For each
+// colour scheme, the message box that asks for the targets, the chooser
+// of a dropped address book with a search typed, and the framework's box
+// drawn with the DLL's pictures: with its help unfolded, a long message and
+// a question. For each
 // pose it leaves "<name>.ready" (holding the caption of the window to
 // photograph) in the folder named by VC_SCREENSHOT_HANDSHAKE and waits for
 // the script's "<name>.done".
@@ -29,11 +31,13 @@ const char kTargets[] =
     "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=0\r\nVCard.Plugin.cell.Fieldnumber=1\r\n"
     "VCard.Plugin.FaxNum.Fieldnumber=2\r\nVCard.Plugin.email.Fieldnumber=19\r\n";
 
-// Every flat button yellow but "Übernehmen", which its own key makes red;
-// the bottom panel blue and raised, the target lists light green.
+// Every flat button yellow (a lighter yellow while it has the focus) but
+// "Übernehmen", which its own key makes red; the bottom panel blue and
+// raised, the target lists light green.
 const char kScheme[] =
     "Form_Color=$00F3E9E1\r\nTPanel_Color=$00E0B080\r\nTPanel_BevelOuter=2\r\n"
-    "TFlatButton_Color=clYellow\r\nFFunction1.fca|Color=$000000FF\r\n"
+    "TFlatButton_Color=clYellow\r\nTFlatButton_ColorFocused=$0080FFFF\r\n"
+    "FFunction1.fca|Color=$000000FF\r\n"
     "TFlatButton_ColorBorder=$00905A32\r\nTDCCustomChoiceEdit_Color=$00C0FFC0\r\n";
 
 bool Exists(const std::string& path) {
@@ -104,7 +108,7 @@ TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
       HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
       if (!form) return;
       WindowDriver::PostKey(form, VK_F3);
-      HWND box = d.WaitForWindow("win32_tests", "VcardModuleForm");
+      HWND box = d.WaitForWindow("win32_tests", "VcardModuleDialog");
       if (!box) return;
       WindowDriver::Pause(400);
       camera.Pose("message_box", "win32_tests");
@@ -145,10 +149,11 @@ TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
   }
   ::DeleteFileA(ini.c_str());
 
-  // The framework's box on its own: a message with its help unfolded, and a
-  // question.
+  // The framework's box on its own, with the DLL's pictures and glyphs: a
+  // message with its help unfolded, a long message, and a question.
   {
-    win::Win32WindowSystem windows;
+    test::ModuleResources resources;
+    win::Win32WindowSystem windows(resources.Get());
     ui::ScopedWindowSystem current(windows);
     WindowDriver driver([&](WindowDriver& d) {
       HWND box = d.WaitForWindow("Hinweis");
@@ -159,6 +164,12 @@ TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
       camera.Pose("message_box_help", "Hinweis");
       ::PostMessageA(WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
       d.WaitUntilHidden(box);
+      HWND tall = d.WaitForWindow("Lange Meldung");
+      if (!tall) return;
+      WindowDriver::Pause(400);
+      camera.Pose("message_box_long", "Lange Meldung");
+      ::PostMessageA(WindowDriver::FindChild(tall, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
+      d.WaitUntilHidden(tall);
       HWND question = d.WaitForWindow("Frage");
       if (!question) return;
       WindowDriver::Pause(400);
@@ -169,6 +180,10 @@ TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
     ShowMessageBox(PossibleErrorHeader() + "Die Vcard-Datei kann nicht gelesen werden.",
                    "Prüfen Sie, ob die Datei noch an ihrem Ort liegt<BR>und ob Sie sie lesen dürfen.",
                    "Hinweis");
+    std::string lines = "<B>Nicht übernommen:</B><BR>";
+    for (int i = 1; i <= 60; ++i)
+      lines += "Zeile " + std::to_string(i) + ": Kontakt ohne Postanschrift übersprungen<BR>";
+    ShowMessageBox(lines, "", "Lange Meldung");
     ShowQuestionBox("<B>Verknüpfung ungültig oder nicht vorhanden.</B><BR>"
                     "Soll die Datei mit notepad geöffnet werden?", "", "Frage");
   }

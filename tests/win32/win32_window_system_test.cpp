@@ -148,8 +148,7 @@ TEST_F(Win32WindowSystemTest, a_picked_item_reaches_the_model_and_tabs_switch_pa
       shownIndex = int(::SendMessageA(list, CB_GETCURSEL, 0, 0));
       WindowDriver::PostKey(tabs, VK_RIGHT);  // the tab control moves to "Zweite Seite"
       WindowDriver::PostKey(list, VK_DOWN);   // the list moves from "Links 2" to "Rechts ä"
-      WindowDriver::Pause(200);
-      secondShownAfterTab = ::IsWindowVisible(::GetParent(list)) != 0;
+      secondShownAfterTab = WindowDriver::WaitUntil([list] { return ::IsWindowVisible(::GetParent(list)) != 0; });
       ::PostMessageA(shown, test::kEndProbeMessage, 0, 0);
       d.WaitUntilHidden(shown);
     });
@@ -314,7 +313,7 @@ TEST_F(Win32WindowSystemTest, the_message_box_form_shows_its_text_and_answers_by
   int labelHeight = 0;
   {
     WindowDriver driver([&](WindowDriver& d) {
-      HWND box = d.WaitForWindow("Prüfung Box", "VcardModuleForm");
+      HWND box = d.WaitForWindow("Prüfung Box", "VcardModuleDialog");
       if (!box) return;
       HWND label = WindowDriver::FindChild(box, "VcardModuleHtmlLabel",
                                            "Möglicher Fehler:\r\nDie Datei fehlt.");
@@ -335,7 +334,7 @@ TEST_F(Win32WindowSystemTest, the_message_box_form_shows_its_text_and_answers_by
 
   for (int key : {VK_RETURN, VK_ESCAPE}) {
     WindowDriver driver([key](WindowDriver& d) {
-      HWND box = d.WaitForWindow("Prüfung Frage", "VcardModuleForm");
+      HWND box = d.WaitForWindow("Prüfung Frage", "VcardModuleDialog");
       if (!box) return;
       WindowDriver::PostKey(box, key);  // the focus starts on "Ja"
       d.WaitUntilHidden(box);

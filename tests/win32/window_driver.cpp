@@ -3,6 +3,8 @@
 #include <chrono>
 #include <vector>
 
+#include "tests/win32/time_scale.h"
+
 namespace vc::test {
 
 namespace {
@@ -59,7 +61,7 @@ WindowDriver::WindowDriver(std::function<void(WindowDriver&)> script, int safety
     done_ = true;
     finished_.notify_all();
   });
-  net_ = std::thread([this, safetyMs] { SafetyNet(safetyMs); });
+  net_ = std::thread([this, safetyMs] { SafetyNet(safetyMs * TimeScale()); });
 }
 
 WindowDriver::~WindowDriver() {
@@ -95,6 +97,7 @@ void WindowDriver::SafetyNet(int safetyMs) {
 
 
 HWND WindowDriver::WaitForWindow(const char* caption, const char* className, int timeoutMs) {
+  timeoutMs *= TimeScale();
   for (int waited = 0; waited <= timeoutMs; waited += 20) {
     Search search{caption, className, nullptr};
     ::EnumThreadWindows(testThread_, &FindShown, reinterpret_cast<LPARAM>(&search));
@@ -105,8 +108,13 @@ HWND WindowDriver::WaitForWindow(const char* caption, const char* className, int
 }
 
 bool WindowDriver::WaitUntilHidden(HWND window, int timeoutMs) {
+  return WaitUntil([window] { return !::IsWindow(window) || !::IsWindowVisible(window); }, timeoutMs);
+}
+
+bool WindowDriver::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  timeoutMs *= TimeScale();
   for (int waited = 0; waited <= timeoutMs; waited += 20) {
-    if (!::IsWindow(window) || !::IsWindowVisible(window)) return true;
+    if (condition()) return true;
     ::Sleep(20);
   }
   return false;
@@ -129,6 +137,6 @@ void WindowDriver::PostKey(HWND window, int virtualKey) {
   ::PostMessageA(window, WM_KEYUP, WPARAM(virtualKey), LPARAM(0xC0000001));
 }
 
-void WindowDriver::Pause(int milliseconds) { ::Sleep(DWORD(milliseconds)); }
+void WindowDriver::Pause(int milliseconds) { ::Sleep(DWORD(milliseconds * TimeScale())); }
 
 }  // namespace vc::test

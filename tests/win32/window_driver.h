@@ -2,7 +2,8 @@
 // Drives the windows of the test's own thread from a second thread, as a
 // user would: wait for a window to show, post keys, click buttons, pick
 // list items. A safety net keeps closing the test thread's windows once the
-// time is up, so that a failing test cannot hang.
+// time is up, so that a failing test cannot hang. Every time below is
+// stretched by VC_TEST_TIME_SCALE on a slow machine (window_driver.cpp).
 #include "shell/win32/win32_api.h"
 
 #include <atomic>
@@ -31,6 +32,10 @@ class WindowDriver {
   HWND WaitForWindow(const char* caption, const char* className = nullptr, int timeoutMs = 5000);
   // Waits until the window is hidden or gone; false after timeoutMs.
   bool WaitUntilHidden(HWND window, int timeoutMs = 5000);
+  // Waits until condition holds, asking every 20 ms: what the test thread
+  // does after a posted message takes its time on a slow machine. False
+  // after timeoutMs.
+  static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
   // A child window (at any depth) of this class whose text is text (any
   // text when text is nullptr).
   static HWND FindChild(HWND parent, const char* className, const char* text = nullptr);

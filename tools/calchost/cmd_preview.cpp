@@ -96,15 +96,15 @@ PreviewOptions ParsePreviewOptions(const Args& args) {
 }
 
 // The view in a window of its own, with a caption to find it by, made so
-// before its window is built. Its size is fixed, as the framework's
-// windows do not follow a frame the user drags.
+// before its window is built. The user may size it: the panes keep their
+// heights and the columns are fitted again.
 class PreviewViewer : public vc::TFSmartDataGridView {
  public:
   PreviewViewer(vc::ui::Component* owner, const std::string& caption) : TFSmartDataGridView(owner) {
     SetCaption(caption);
-    SetBorderStyle(vc::ui::BorderStyle::Single);
+    SetBorderStyle(vc::ui::BorderStyle::Sizeable);
     SetPosition(vc::ui::Position::ScreenCenter);
-    ResizeTo(720, 420);
+    SetBounds(0, 0, 720, 420);
   }
 };
 

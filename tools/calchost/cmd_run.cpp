@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ std::string RunHelp() {
          "  --repeat N          call the module N times, the host's table written anew each\n"
          "                      time, and print what the process holds after each call\n"
          "  --reload            (Windows) load the module before each call, free it after\n"
+         "  --timing            print how long each phase of each call took: loading the\n"
+         "                      library, the entry (OLE, the window system), the forms,\n"
+         "                      the map, showing, the start, the first paint, an import\n"
+         "                      and its commit, the window's time, closing, the return\n"
          "  --do ACTION         (native) a scripted user action, in order:\n"
          "                      click:NAME key:ESC|F3|ENTER|UP|DOWN|<code>\n"
          "                      select:LIST=INDEX double-click:LIST=INDEX type:EDIT=TEXT\n"
@@ -113,6 +118,8 @@ RunOptions ParseOptions(const Args& args) {
         throw std::invalid_argument("--repeat needs a positive number");
     } else if (a == "--reload") {
       o.call.reload = true;
+    } else if (a == "--timing") {
+      o.call.timing = true;
     } else if (a == "--decimal-separator") {
       const std::string& v = value(i);
       if (v.size() != 1) throw std::invalid_argument("--decimal-separator takes one character");
@@ -226,6 +233,18 @@ class UsageReport {
   std::vector<ProcessUsage> usage_;
 };
 
+// "phases of call 1 (ms):" and one line per phase, "  forms  12.345":
+// each mark's time since the one before it.
+void PrintPhases(int call, const std::vector<vc::PhaseMark>& marks) {
+  if (marks.empty()) return;
+  std::printf("phases of call %d (ms):\n", call);
+  for (std::size_t i = 1; i < marks.size(); ++i)
+    std::printf("  %-22s %9.3f\n", marks[i].phase.c_str(),
+                double(marks[i].nanoseconds - marks[i - 1].nanoseconds) / 1e6);
+  std::printf("  %-22s %9.3f\n", "whole call",
+              double(marks.back().nanoseconds - marks.front().nanoseconds) / 1e6);
+}
+
 }  // namespace
 
 int RunRun(const Args& args) {
@@ -252,7 +271,7 @@ int RunRun(const Args& args) {
   auto restorePlatform = vc::ScopeExit([] { vc::SetPlatform(nullptr); });
 
   vc::HostMapping map(o.mapName.empty() ? DefaultMapName() : o.mapName, o.mapSize);
-  ModuleHost module(o.call);
+  std::optional<ModuleHost> module(std::in_place, o.call);
   int result = 0;
   bool settingsGivenBack = true;
   UsageReport usage(o.repeat);
@@ -260,12 +279,17 @@ int RunRun(const Args& args) {
     std::memcpy(map.Data(), hostText.data(), hostText.size());
     std::memset(map.Data() + hostText.size(), 0, o.mapSize - hostText.size());
     FloatingPointCheck check;
-    result = module.Call(map.Name(), check);
+    result = module->Call(map.Name(), check);
+    PrintPhases(call, module->LastPhases());
     if (check.asked) std::printf("%s\n", check.Describe().c_str());
     settingsGivenBack = settingsGivenBack && check.GivenBack();
     if (o.repeat > 1) usage.After(call, MeasureProcess());
   }
   if (o.repeat > 1) usage.PrintGrowth();
+  const std::int64_t freeing = vc::PhaseClockNow();
+  module.reset();
+  if (o.call.timing)
+    std::printf("free library: %.3f ms\n", double(vc::PhaseClockNow() - freeing) / 1e6);
 
   const char* data = map.Data();
   const std::size_t textLength = strnlen(data, o.mapSize);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/phase_marks.h"
 #include "tools/calchost/host_floating_point.h"
 
 namespace calchost {
@@ -17,6 +18,7 @@ struct ModuleCallOptions {
   char decimalSeparator = 0;          // 0: the user's own
   std::uint16_t fpuControl = 0;       // the host's x87 control word; 0: calchost's own
   bool reload = false;                // Windows only: load the module for each call, free it after
+  bool timing = false;                // mark the phases of each call (phase_marks.h)
 };
 
 // A mapping name unique to this process.
@@ -39,10 +41,18 @@ class ModuleHost {
   // floating-point settings came back.
   int Call(const std::string& mapName, FloatingPointCheck& check);
 
+  // With options.timing, the marks of the last call: "call" when calchost
+  // began it, the library's load when it was loaded for this call (or
+  // before the first), the module's own marks, "return", and the library's
+  // free when it was freed after the call.
+  const std::vector<vc::PhaseMark>& LastPhases() const { return phases_; }
+
  private:
   class Loaded;
   ModuleCallOptions options_;
   std::unique_ptr<Loaded> loaded_;
+  std::vector<vc::PhaseMark> phases_;
+  std::vector<vc::PhaseMark> firstLoad_;  // the load before the first call
 };
 
 // What this process holds now, for a host that calls all day; -1 where a

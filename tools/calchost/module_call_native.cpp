@@ -31,18 +31,25 @@ class ModuleHost::Loaded {};
 ModuleHost::ModuleHost(const ModuleCallOptions& options) : options_(options) {
   if (options.reload) throw std::runtime_error("--reload needs the Windows calchost");
   // What loading the library does on Windows.
+  const std::int64_t begin = vc::PhaseClockNow();
   vc::StartLibraryServices();
+  if (options.timing) firstLoad_ = {{"call", begin}, {"load library", vc::PhaseClockNow()}};
 }
 
 ModuleHost::~ModuleHost() = default;
 
-int ModuleHost::Call(const std::string& mapName, FloatingPointCheck& check) {
+namespace {
+
+// One call through the headless window system, as the export does it with
+// the real one.
+int CallHeadless(const ModuleCallOptions& options, const std::string& mapName,
+                 FloatingPointCheck& check) {
   vc::ui::HeadlessWindowSystem windows;
   windows.SetApplicationTitle("calchost");
   // A box nobody answers: --answer yes presses "Ja", otherwise it is closed.
-  windows.IdleAnswer = options_.answerYes ? vc::ui::HeadlessWindowSystem::BoxAnswer::Yes
+  windows.IdleAnswer = options.answerYes ? vc::ui::HeadlessWindowSystem::BoxAnswer::Yes
                                           : vc::ui::HeadlessWindowSystem::BoxAnswer::Close;
-  for (const std::string& action : options_.actions)
+  for (const std::string& action : options.actions)
     for (vc::ui::UserAction& step : ParseUserAction(action)) windows.Queue(std::move(step));
   // Every box the user would have seen becomes one line on stderr.
   windows.OnLog = [](const std::string& line) {
@@ -56,8 +63,25 @@ int ModuleHost::Call(const std::string& mapName, FloatingPointCheck& check) {
     }
   };
   vc::ui::ScopedWindowSystem scope(windows);
+  vc::MarkPhaseEnd("entry");
   return CallWithFloatingPoint(
-      options_.fpuControl, [&] { return vc::RunCalcModule(mapName.c_str()); }, check);
+      options.fpuControl, [&] { return vc::RunCalcModule(mapName.c_str()); }, check);
+}
+
+}  // namespace
+
+int ModuleHost::Call(const std::string& mapName, FloatingPointCheck& check) {
+  phases_ = std::move(firstLoad_);
+  firstLoad_.clear();
+  if (options_.timing) {
+    if (phases_.empty()) phases_.push_back({"call", vc::PhaseClockNow()});
+    vc::StartPhaseMarks();
+  }
+  const int result = CallHeadless(options_, mapName, check);
+  const std::int64_t returned = vc::PhaseClockNow();
+  for (vc::PhaseMark& mark : vc::TakePhaseMarks()) phases_.push_back(std::move(mark));
+  if (options_.timing) phases_.push_back({"return", returned});
+  return result;
 }
 
 ProcessUsage MeasureProcess() {

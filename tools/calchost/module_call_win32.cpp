@@ -52,17 +52,54 @@ class ModuleHost::Loaded {
 ModuleHost::ModuleHost(const ModuleCallOptions& options) : options_(options) {
   if (!options.actions.empty())
     throw std::runtime_error("user actions can only be scripted in the native calchost");
-  if (!options.reload) loaded_ = std::make_unique<Loaded>();
+  if (options.reload) return;
+  const std::int64_t begin = vc::PhaseClockNow();
+  loaded_ = std::make_unique<Loaded>();
+  if (options.timing) firstLoad_ = {{"call", begin}, {"load library", vc::PhaseClockNow()}};
 }
 
 ModuleHost::~ModuleHost() = default;
 
+namespace {
+
+// The module's marks of the call, which it leaves in the environment.
+std::vector<vc::PhaseMark> ModulePhaseMarks() {
+  const DWORD size = ::GetEnvironmentVariableA(vc::kPhaseMarksVariable, nullptr, 0);
+  std::string text(size, '\0');
+  const DWORD got = size ? ::GetEnvironmentVariableA(vc::kPhaseMarksVariable, &text[0], size) : 0;
+  text.resize(got < size ? got : 0);
+  ::SetEnvironmentVariableA(vc::kPhaseMarksVariable, nullptr);
+  return vc::ParsePhaseMarks(text);
+}
+
+}  // namespace
+
 int ModuleHost::Call(const std::string& mapName, FloatingPointCheck& check) {
+  phases_ = std::move(firstLoad_);
+  firstLoad_.clear();
+  if (phases_.empty()) phases_.push_back({"call", vc::PhaseClockNow()});
   std::unique_ptr<Loaded> forThisCall;
-  if (options_.reload) forThisCall = std::make_unique<Loaded>();
+  if (options_.reload) {
+    forThisCall = std::make_unique<Loaded>();
+    phases_.push_back({"load library", vc::PhaseClockNow()});
+  }
   const Loaded& module = forThisCall ? *forThisCall : *loaded_;
-  ModuleDecimalSeparator separator(module.Module(), options_.decimalSeparator);
-  return CallWithFloatingPoint(options_.fpuControl, [&] { return module.Run(mapName); }, check);
+  if (options_.timing) ::SetEnvironmentVariableA(vc::kPhaseMarksVariable, "?");
+  int result = 0;
+  {
+    ModuleDecimalSeparator separator(module.Module(), options_.decimalSeparator);
+    result = CallWithFloatingPoint(options_.fpuControl, [&] { return module.Run(mapName); }, check);
+  }
+  const std::int64_t returned = vc::PhaseClockNow();
+  if (options_.timing)
+    for (vc::PhaseMark& mark : ModulePhaseMarks()) phases_.push_back(std::move(mark));
+  phases_.push_back({"return", returned});
+  if (forThisCall) {
+    forThisCall.reset();
+    phases_.push_back({"free library", vc::PhaseClockNow()});
+  }
+  if (!options_.timing) phases_.clear();
+  return result;
 }
 
 namespace {
