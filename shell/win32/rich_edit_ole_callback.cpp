@@ -31,6 +31,17 @@ HRESULT RichEditOleCallback::GetNewStorage(LPSTORAGE* storage) {
   return result;
 }
 
+HRESULT RichEditOleCallback::ShowContainerUI(WINBOOL show) {
+  if (OnObjectActive) {
+    try {
+      OnObjectActive(!show);
+    } catch (...) {
+      return E_FAIL;  // nothing may cross the COM boundary
+    }
+  }
+  return S_OK;
+}
+
 HRESULT RichEditOleCallback::GetDragDropEffect(WINBOOL /*drag*/, DWORD /*keyState*/, LPDWORD effect) {
   if (effect && !dragDrop_) *effect = DROPEFFECT_NONE;
   return S_OK;
@@ -58,8 +69,10 @@ class RichEditOle {
 
 }  // namespace
 
-bool InstallOleCallback(HWND richEdit, bool dragDrop, const std::string& title) {
+bool InstallOleCallback(HWND richEdit, bool dragDrop, const std::string& title,
+                        std::function<void(bool active)> onObjectActive) {
   auto* callback = new RichEditOleCallback(dragDrop);
+  callback->OnObjectActive = std::move(onObjectActive);
   // The control takes its own reference.
   const bool installed =
       ::SendMessageA(richEdit, EM_SETOLECALLBACK, 0, reinterpret_cast<LPARAM>(callback)) != 0;

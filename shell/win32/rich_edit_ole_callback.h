@@ -3,7 +3,8 @@
 // new object gets its storage in a compound file on global memory;
 // insertions, deletions and pasted data are accepted; drags are refused
 // while the pane's drag and drop is off; the pane shows no context menu and
-// no in-place frame of its own. Reference counted: the control holds it
+// no in-place frame of its own; an object shown in place tells the pane
+// (OnObjectActive) when it becomes active and when it ends. Reference counted: the control holds it
 // while it is installed. No exception leaves a method.
 #include "shell/win32/win32_api.h"
 
@@ -11,6 +12,7 @@
 #include <richole.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 namespace vc::win {
@@ -20,6 +22,9 @@ class RichEditOleCallback final : public IRichEditOleCallback {
   // dragDrop: whether the pane takes drags (read on every drag).
   explicit RichEditOleCallback(bool dragDrop) : dragDrop_(dragDrop) {}
   void SetDragDrop(bool on) { dragDrop_ = on; }
+  // True when an embedded object is activated in place, false when it is
+  // deactivated (the control hides and shows its own interface then).
+  std::function<void(bool active)> OnObjectActive;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
   ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
@@ -30,7 +35,7 @@ class RichEditOleCallback final : public IRichEditOleCallback {
                                               LPOLEINPLACEFRAMEINFO) override {
     return E_NOTIMPL;
   }
-  HRESULT STDMETHODCALLTYPE ShowContainerUI(WINBOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE ShowContainerUI(WINBOOL show) override;
   HRESULT STDMETHODCALLTYPE QueryInsertObject(LPCLSID, LPSTORAGE, LONG) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE DeleteObject(LPOLEOBJECT) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE QueryAcceptData(LPDATAOBJECT, CLIPFORMAT*, DWORD, WINBOOL,
@@ -55,7 +60,8 @@ class RichEditOleCallback final : public IRichEditOleCallback {
 
 // Installs a new callback on the control and names the container (host
 // names of embedded objects) after title; false when the control refused.
-bool InstallOleCallback(HWND richEdit, bool dragDrop, const std::string& title);
+bool InstallOleCallback(HWND richEdit, bool dragDrop, const std::string& title,
+                        std::function<void(bool active)> onObjectActive);
 // Closes every embedded object of the control, as before it is cleared or
 // destroyed.
 void CloseEmbeddedObjects(HWND richEdit);

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "core/ui/form.h"
 #include "core/ui/rich_edit.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/gdi_helpers.h"
@@ -96,7 +97,8 @@ class RichEditWindow : public ControlWindow {
       oleSettingsSeen_ = edit_->WindowRecreations();
       oleReady_ = true;
       if (edit_->AllowObjects())
-        InstallOleCallback(Handle(), edit_->OLEDragDrop(), System().ApplicationTitle());
+        InstallOleCallback(Handle(), edit_->OLEDragDrop(), System().ApplicationTitle(),
+                           [this](bool active) { ObjectActivated(active); });
       else
         ::SendMessageA(Handle(), EM_SETOLECALLBACK, 0, 0);
     }
@@ -107,6 +109,18 @@ class RichEditWindow : public ControlWindow {
   }
 
  private:
+  // An object shown in place makes the pane its form's active control;
+  // when it ends, the keyboard comes back to the pane.
+  void ObjectActivated(bool active) {
+    if (!active) {
+      ::SetFocus(Handle());
+      return;
+    }
+    RunUserInput([this] {
+      if (ui::Form* form = edit_->ParentForm()) form->SetActiveControl(edit_);
+    });
+  }
+
   // Runs the control's own handling, then tells the model of a block key.
   static LRESULT CALLBACK AfterControl(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR, DWORD_PTR data) {

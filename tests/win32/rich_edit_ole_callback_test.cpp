@@ -1,8 +1,11 @@
 // The panes' OLE callback: new objects get a working compound file on
-// global memory, and drags are refused while drag and drop is off.
+// global memory, drags are refused while drag and drop is off, and the pane
+// hears when an object shown in place starts and ends.
 #include "shell/win32/rich_edit_ole_callback.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace vc {
 namespace {
@@ -26,6 +29,12 @@ TEST(RichEditOleCallback, gives_storage_in_memory_and_refuses_drags_when_off) {
   effect = DROPEFFECT_COPY;
   callback->GetDragDropEffect(TRUE, 0, &effect);
   EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
+
+  std::vector<bool> activations;
+  callback->OnObjectActive = [&](bool active) { activations.push_back(active); };
+  EXPECT_EQ(callback->ShowContainerUI(FALSE), S_OK);  // the object takes over
+  EXPECT_EQ(callback->ShowContainerUI(TRUE), S_OK);
+  EXPECT_EQ(activations, (std::vector<bool>{true, false}));
 
   void* same = nullptr;
   EXPECT_EQ(callback->QueryInterface(IID_IRichEditOleCallback, &same), S_OK);
