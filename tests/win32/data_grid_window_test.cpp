@@ -102,27 +102,34 @@ TEST_F(DataGridWindowTest, keys_from_a_second_thread_type_a_price_into_the_strea
       HWND gridWindow = WindowDriver::FindChild(window, "VcardModuleGrid");
       WindowDriver::Pause(200);
       gridFocusedFirst = ::GetFocus() == gridWindow || ::GetForegroundWindow() == window;
-      // Stück: typing opens the number editor.
+      // Stück: typing opens the number editor. Each step waits for the
+      // window it needs, as an emulated machine may be slow to make it.
       Type(gridWindow, "3");
-      WindowDriver::Pause(200);
-      HWND edit = ShownChildOf(gridWindow, "Edit");
+      HWND edit = nullptr;
+      WindowDriver::WaitUntil([&] { return (edit = ShownChildOf(gridWindow, "Edit")) != nullptr; });
       Type(edit, ".5x");
       WindowDriver::PostKey(edit, VK_RETURN);  // to "Einheit"
       WindowDriver::Pause(150);
       WindowDriver::PostKey(gridWindow, VK_RIGHT);  // to "Bezeichnung1"
-      WindowDriver::Pause(200);
+      WindowDriver::WaitUntil([&] { return ShownChildOf(gridWindow, "Button") != nullptr; });
+      WindowDriver::Pause(100);
       nameEditor = RectInParent(ShownChildOf(gridWindow, "Edit"));
       lookupButton = RectInParent(ShownChildOf(gridWindow, "Button"));
       for (int i = 0; i < 5; ++i) WindowDriver::PostKey(gridWindow, VK_RIGHT);  // to "Preis"
-      WindowDriver::Pause(200);
-      HWND price = ShownChildOf(gridWindow, "Edit");
+      HWND price = nullptr;
+      WindowDriver::WaitUntil([&] {
+        price = ShownChildOf(gridWindow, "Edit");
+        return price && ShownChildOf(gridWindow, "Button") == nullptr &&
+               WindowDriver::TextOf(price) == ".00";
+      });
       priceEditor = RectInParent(price);
       priceShown = WindowDriver::TextOf(price);
       ::PostMessageA(price, EM_SETSEL, 3, 3);
       Type(price, "\b\b\b7,25");
       WindowDriver::PostKey(price, VK_RETURN);  // to "Steuer"
-      WindowDriver::Pause(200);
-      HWND tax = ShownChildOf(gridWindow, "ComboBox");
+      HWND tax = nullptr;
+      WindowDriver::WaitUntil([&] { return (tax = ShownChildOf(gridWindow, "ComboBox")) != nullptr; });
+      WindowDriver::Pause(100);
       taxList = RectInParent(tax);
       // The list dropped down selects its entry and the field's text.
       ::PostMessageA(tax, CB_SHOWDROPDOWN, TRUE, 0);
