@@ -14,6 +14,7 @@
 #include "tools/calchost/grid_viewer_form.h"
 #include "tools/calchost/grid_windows.h"
 #include "tools/calchost/host_table.h"
+#include "tools/calchost/option_reader.h"
 #include "tools/calchost/separator_scope.h"
 
 namespace calchost {
@@ -49,10 +50,7 @@ struct GridOptions {
 
 GridOptions ParseGridOptions(const Args& args) {
   GridOptions o;
-  auto value = [&](std::size_t& i) -> const std::string& {
-    if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
-    return args[++i];
-  };
+  auto value = [&](std::size_t& i) -> const std::string& { return OptionValue(args, i); };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--compressed") o.compressed = true;
@@ -65,17 +63,7 @@ GridOptions ParseGridOptions(const Args& args) {
         throw std::invalid_argument("--bookmark takes an order line from 1");
       o.bookmarks.push_back(row);
     }
-    else if (a == "--decimal-separator") {
-      const std::string& v = value(i);
-      if (v.size() != 1) throw std::invalid_argument("--decimal-separator takes one character");
-      o.separator = v[0];
-    } else if (a.size() > 1 && a[0] == '-') {
-      throw std::invalid_argument("unknown option " + a);
-    } else if (o.file.empty()) {
-      o.file = a;
-    } else {
-      throw std::invalid_argument("one FILE only");
-    }
+    else TakeSeparatorOrFile(args, i, o.separator, o.file);
   }
   if (o.file.empty()) throw std::invalid_argument("no FILE");
   return o;

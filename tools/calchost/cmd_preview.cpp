@@ -17,6 +17,7 @@
 #include "tools/calchost/dry_run_shell.h"
 #include "tools/calchost/grid_windows.h"
 #include "tools/calchost/host_table.h"
+#include "tools/calchost/option_reader.h"
 #include "tools/calchost/separator_scope.h"
 
 namespace calchost {
@@ -68,10 +69,7 @@ Click ParseClick(const std::string& text) {
 
 PreviewOptions ParsePreviewOptions(const Args& args) {
   PreviewOptions o;
-  auto value = [&](std::size_t& i) -> const std::string& {
-    if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
-    return args[++i];
-  };
+  auto value = [&](std::size_t& i) -> const std::string& { return OptionValue(args, i); };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--compressed") o.compressed = true;
@@ -79,17 +77,7 @@ PreviewOptions ParsePreviewOptions(const Args& args) {
     else if (a == "--bottom") o.bottom = value(i);
     else if (a == "--do") o.actions.push_back(value(i));
     else if (a == "--click") o.clicks.push_back(ParseClick(value(i)));
-    else if (a == "--decimal-separator") {
-      const std::string& v = value(i);
-      if (v.size() != 1) throw std::invalid_argument("--decimal-separator takes one character");
-      o.separator = v[0];
-    } else if (a.size() > 1 && a[0] == '-') {
-      throw std::invalid_argument("unknown option " + a);
-    } else if (o.file.empty()) {
-      o.file = a;
-    } else {
-      throw std::invalid_argument("one FILE only");
-    }
+    else TakeSeparatorOrFile(args, i, o.separator, o.file);
   }
   if (o.file.empty()) throw std::invalid_argument("no FILE");
   return o;
