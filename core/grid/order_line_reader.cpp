@@ -112,8 +112,15 @@ char* OrderLineFields::Read(char* out) {
       return segmentStart;
     }
     if (out) {
-      std::memcpy(out, p, std::size_t(stop - p));
-      out += stop - p;
+      // Most values are short: where the line has 16 more bytes to read, out
+      // has room for them as well (a value never outgrows what it is read
+      // from), so one fixed-size copy takes the whole value.
+      const std::size_t size = std::size_t(stop - p);
+      if (end - p >= 16 && size <= 16)
+        std::memcpy(out, p, 16);
+      else
+        std::memcpy(out, p, size);
+      out += size;
     }
     if (stop + 1 < end && stop[1] == '"') {
       if (out) *out++ = '"';
