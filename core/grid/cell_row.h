@@ -9,8 +9,11 @@
 //   the texts back to back, each followed by a NUL
 //
 // A cell without text takes nothing, and a row without any holds no block.
-// Column numbers are the caller's: the grid keeps a row's second line under
-// a column below zero.
+// A block that must grow grows by half again, so a cell typed into key by
+// key does not move its row at every key. A row holds at most 4 GB of text;
+// beyond that SetText throws std::length_error, as a string would. Column
+// numbers are the caller's: the grid keeps a row's second line under a
+// column below zero.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
