@@ -1,6 +1,7 @@
 // Loading and saving the order lines of a large order: 10,000 lines of the
 // standard column set. Bytes/s is the stream's size; items/s is lines/s.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <string>
@@ -84,6 +85,31 @@ void SaveOrderLines(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
 }
 BENCHMARK(SaveOrderLines)->Unit(benchmark::kMillisecond);
+
+// What the grid holds per order line once the 10,000 lines are loaded: the
+// heap in use as glibc counts it (malloc's own headers included) after the
+// load, less what the configured, empty grid held, over the lines.
+void OrderLineMemory(benchmark::State& state) {
+  GermanSeparator separator;
+  const std::string stream = LargeOrderStream();
+  auto heapInUse = [] {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+  };
+  double perLine = 0;
+  for (auto _ : state) {
+    vc::TDataGrid grid;
+    vc::ConfigureOrderLineGrid(grid);
+    const double empty = heapInUse();
+    grid.BeginLoading();
+    grid.LoadFromStream(stream);
+    grid.EndLoading(false);
+    perLine = (heapInUse() - empty) / kLines;
+    benchmark::DoNotOptimize(grid.RowCount());
+  }
+  state.counters["bytes_per_line"] = perLine;
+}
+BENCHMARK(OrderLineMemory)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The yardstick: the same stream cut into lines with memchr and nothing
 // else done, as fast as any reader of it can find its lines.

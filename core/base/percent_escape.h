@@ -6,6 +6,17 @@
 
 namespace vc {
 
+// The escape of one byte, or nullptr for a byte that stands for itself.
+constexpr const char* PercentEscapeOf(char c) {
+  switch (c) {
+    case '%': return "%%";
+    case '\0': return "%0";
+    case '\r': return "%c";
+    case '\n': return "%n";
+    default: return nullptr;
+  }
+}
+
 std::string EscapePercentText(std::string_view text);
 
 // What a '%' at the very end of an escaped text gives: the exchange table's
@@ -17,5 +28,8 @@ enum class TrailingPercent { Dropped, Kept };
 // before any other character gives that character (the writer never makes
 // such a pair); a '%' at the very end is dropped or kept as `trailing` says.
 std::string UnescapePercentText(std::string_view text, TrailingPercent trailing);
+// The same over [begin, end), in place (the text only shrinks), for a reader
+// that collects many values in one buffer; gives back the new end.
+char* UnescapePercentTextInPlace(char* begin, char* end, TrailingPercent trailing);
 
 }  // namespace vc

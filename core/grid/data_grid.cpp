@@ -89,6 +89,11 @@ void TDataGrid::WriteCell(int col, int row, std::string value) {
     OnAfterCellWrite(*this, col, row, column ? column->FieldName() : std::string());
 }
 
+bool TDataGrid::CellWritesQuiet(int /*row*/) const {
+  const bool hooks = !cellEventsSuppressed_ && (OnBeforeSetcell || (OnAfterCellWrite && !loading_));
+  return !hooks && !activeEditor_ && !(View() && CellInvalidation());
+}
+
 void TDataGrid::BeginLoading() {
   SetCellInvalidation(false);
   HideEditor();

@@ -233,6 +233,11 @@ class TDataGrid : public T_StringGrid {
       OnExternalDBGridEditor;
   std::function<void(int aCol, int aRow, bool& force)> OnForceFormatThisCell;
 
+  // Quiet unless a cell hook would run (OnBeforeSetcell, or OnAfterCellWrite
+  // outside loading; neither while cell events are suppressed), an editor is
+  // open, or a view is told of every changed cell.
+  bool CellWritesQuiet(int row) const override;
+
  protected:
   void WriteCell(int col, int row, std::string value) override;
   void ColCountChanged(int oldCount) override;

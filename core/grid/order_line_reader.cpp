@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-namespace vc {
+#include "core/base/byte_scan.h"
 
-namespace {
-bool IsSeparator(char c) { return c == '\r' || c == '\n' || c == '\0'; }
-}  // namespace
+namespace vc {
 
 OrderLineSource::OrderLineSource(ReadBlock read) : read_(std::move(read)), buffer_(kBlockSize) {}
 
@@ -20,19 +18,37 @@ bool OrderLineSource::Refill() {
   return !atEnd_;
 }
 
-bool OrderLineSource::NextLine(std::string& line) {
-  line.clear();
+bool OrderLineSource::NextLine(std::string_view& line) {
+  carried_.clear();
+  const char* const buffer = buffer_.data();
   for (;;) {
-    if (pos_ == end_ && !Refill()) return !line.empty();
-    if (line.empty()) {
-      while (pos_ < end_ && IsSeparator(buffer_[pos_])) ++pos_;
+    if (pos_ == end_ && !Refill()) {
+      line = carried_;
+      return !carried_.empty();
+    }
+    if (carried_.empty()) {
+      pos_ = std::size_t(SkipLineBreaks(buffer + pos_, buffer + end_) - buffer);
       if (pos_ == end_) continue;
     }
     const std::size_t start = pos_;
-    while (pos_ < end_ && !IsSeparator(buffer_[pos_])) ++pos_;
-    line.append(buffer_.data() + start, pos_ - start);
-    if (pos_ < end_) return true;  // stopped on a separator
+    pos_ = std::size_t(FindLineBreak(buffer + start, buffer + end_) - buffer);
+    if (pos_ < end_ && carried_.empty()) {  // the whole line lies in the block
+      line = std::string_view(buffer + start, pos_ - start);
+      return true;
+    }
+    carried_.append(buffer + start, pos_ - start);
+    if (pos_ < end_) {
+      line = carried_;
+      return true;
+    }
   }
+}
+
+bool OrderLineSource::NextLine(std::string& line) {
+  std::string_view view;
+  const bool found = NextLine(view);
+  line.assign(view);
+  return found;
 }
 
 OrderLineSource::ReadBlock ReadFromString(std::string_view text) {
@@ -45,10 +61,18 @@ OrderLineSource::ReadBlock ReadFromString(std::string_view text) {
 }
 
 void OrderLineCounter::Add(std::string_view piece) {
-  for (char c : piece) {
-    const bool separator = IsSeparator(c);
-    if (!separator && !inLine_) ++lines_;
-    inLine_ = !separator;
+  const char* p = piece.data();
+  const char* const end = p + piece.size();
+  while (p != end) {
+    if (inLine_) {
+      p = FindLineBreak(p, end);
+      if (p == end) return;
+      inLine_ = false;
+    }
+    p = SkipLineBreaks(p, end);
+    if (p == end) return;
+    ++lines_;
+    inLine_ = true;
   }
 }
 
@@ -59,33 +83,53 @@ std::size_t CountOrderLines(std::string_view text) {
 }
 
 std::string OrderLineFields::Next() {
-  if (pos_ >= line_.size()) return {};
-  const std::size_t last = line_.size() - 1;
-  while (pos_ < last && line_[pos_] != '"' && line_[pos_] != ',') ++pos_;
-  if (pos_ == last) {
+  std::string value(RoomForRest(), '\0');
+  char* const begin = &value[0];
+  value.resize(std::size_t(Read(begin) - begin));
+  return value;
+}
+
+char* OrderLineFields::Read(char* out) {
+  if (pos_ >= line_.size()) return out;
+  const char* const begin = line_.data();
+  const char* const end = begin + line_.size();
+  const char* const last = end - 1;
+  const char* p = FindAnyOf(begin + pos_, last, '"', ',', '"', ',');
+  if (p == last) {
     pos_ = line_.size();
-    return {};
+    return out;
   }
-  if (line_[pos_] == ',') {
-    ++pos_;
-    return {};
+  if (*p == ',') {
+    pos_ = std::size_t(p + 1 - begin);
+    return out;
   }
-  std::string value;
-  std::size_t segment = pos_ + 1;
+  char* segmentStart = out;
+  ++p;
   for (;;) {
-    const std::size_t quote = line_.find('"', segment);
-    if (quote == std::string_view::npos) {  // never closed: the open segment is dropped
+    const char* stop = FindAnyOf(p, end, '"', '"', '"', '"');
+    if (stop == end) {  // never closed: the open segment is dropped
       pos_ = line_.size();
-      return value;
+      return segmentStart;
     }
-    value.append(line_.substr(segment, quote - segment));
-    if (quote + 1 < line_.size() && line_[quote + 1] == '"') {
-      value += '"';
-      segment = quote + 2;
+    if (out) {
+      // Most values are short: where the line has 16 more bytes to read, out
+      // has room for them as well (a value never outgrows what it is read
+      // from), so one fixed-size copy takes the whole value.
+      const std::size_t size = std::size_t(stop - p);
+      if (end - p >= 16 && size <= 16)
+        std::memcpy(out, p, 16);
+      else
+        std::memcpy(out, p, size);
+      out += size;
+    }
+    if (stop + 1 < end && stop[1] == '"') {
+      if (out) *out++ = '"';
+      segmentStart = out;
+      p = stop + 2;
       continue;
     }
-    pos_ = quote + 2;
-    return value;
+    pos_ = std::size_t(stop + 2 - begin);
+    return out;
   }
 }
 

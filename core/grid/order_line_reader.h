@@ -21,7 +21,10 @@ class OrderLineSource {
   using ReadBlock = std::function<std::size_t(char* buffer, std::size_t capacity)>;
 
   explicit OrderLineSource(ReadBlock read);
-  // The next line; false at the end of the stream.
+  // The next line; false at the end of the stream. The view lies in the
+  // block, or in a copy when the line crosses blocks, and stays valid until
+  // the next call.
+  bool NextLine(std::string_view& line);
   bool NextLine(std::string& line);
 
  private:
@@ -29,6 +32,7 @@ class OrderLineSource {
 
   ReadBlock read_;
   std::vector<char> buffer_;
+  std::string carried_;  // a line that crosses blocks, put together
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool atEnd_ = false;
@@ -63,8 +67,21 @@ class OrderLineFields {
   // Whether the cursor stands before the line's last character.
   bool BeforeLastChar() const { return pos_ + 1 < line_.size(); }
   std::string Next();
+  // The next field written from out on, so that a row's fields can go into
+  // one buffer; gives back the end of what it wrote. A field takes fewer
+  // bytes than the line bytes it is read from (its quotes and its comma go),
+  // so room for the rest of the line (RoomForRest) holds every field that
+  // follows, each with one byte more.
+  char* ReadInto(char* out) { return Read(out); }
+  std::size_t RoomForRest() const { return pos_ < line_.size() ? line_.size() - pos_ : 0; }
+  void Skip() { Read(nullptr); }
+  // Where the cursor stands in the line.
+  std::size_t Position() const { return pos_; }
 
  private:
+  // Writes nothing when out is null.
+  char* Read(char* out);
+
   std::string_view line_;
   std::size_t pos_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/grid/order_line_stream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -27,12 +28,42 @@ bool TakesDecimalMarks(const TColumn& column) {
 }
 
 // Both marks become the system's separator; the value ends at a NUL, as a
-// number text does.
-void UseDecimalSeparator(std::string& value, char separator) {
-  const std::size_t nul = value.find('\0');
-  if (nul != std::string::npos) value.resize(nul);
-  for (char& c : value)
-    if (c == ',' || c == '.') c = separator;
+// number text does. Gives back its new end.
+char* UseDecimalSeparator(char* begin, char* end, char separator) {
+  for (char* p = begin; p != end; ++p) {
+    if (*p == '\0') return p;
+    if (*p == ',' || *p == '.') *p = separator;
+  }
+  return end;
+}
+
+// A row line: each cell as a field and a comma, the second line as a field,
+// a comma and CR LF. The line is sized once for the most its fields can
+// take, written in place and cut to what it took. Columns mostly come in
+// their own order, each once; then the row is read in one walk, and its text
+// bytes bound the line.
+void AppendRowLine(std::string& out, const CellRow& cells, const std::vector<int>& sourceColumn,
+                   bool ownColumns) {
+  const std::string_view secondLine = cells.Text(SparseCellStore::kSecondLineCell);
+  std::size_t bound = 2 * cells.TextBytes() + 3 * sourceColumn.size() + 8;
+  if (!ownColumns) {
+    bound = CellFieldBound(secondLine.size()) + 3;
+    for (int col : sourceColumn) bound += CellFieldBound(cells.Text(col).size()) + 1;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + bound);
+  char* const begin = &out[0];
+  char* p = begin + start;
+  std::size_t next = 0;
+  for (int col : sourceColumn) {
+    p = WriteCellField(p, cells.Text(col, next));
+    *p++ = ',';
+  }
+  p = WriteCellField(p, secondLine);
+  *p++ = ',';
+  *p++ = '\r';
+  *p++ = '\n';
+  out.resize(std::size_t(p - begin));
 }
 
 }  // namespace
@@ -58,17 +89,14 @@ void WriteOrderLines(const TDataGrid& grid, std::string& out, std::size_t maxByt
   // A column whose name an earlier column already has (ignoring case) writes
   // that earlier column's cells, as a reader would place them.
   std::vector<int> sourceColumn(std::size_t(n), 0);
-  for (int k = 0; k < n; ++k)
+  bool ownColumns = true;
+  for (int k = 0; k < n; ++k) {
     sourceColumn[std::size_t(k)] = grid.ColumnIndexOfField(columns[k].FieldName());
+    ownColumns = ownColumns && sourceColumn[std::size_t(k)] == k;
+  }
 
   for (int row = grid.FixedRows(); row < grid.RowCount(); ++row) {
-    for (int k = 0; k < n; ++k) {
-      if (k) out += ',';
-      AppendQuoted(out, EscapeCellText(grid.Cells(sourceColumn[std::size_t(k)], row)));
-    }
-    if (n) out += ',';
-    AppendQuoted(out, EscapeCellText(grid.Cells(kSecondLineColumn, row)));
-    out += ",\r\n";
+    AppendRowLine(out, grid.Store().Row(row), sourceColumn, ownColumns);
     if (out.size() - start > maxBytes) throw Error("Auftragsdaten sind zu umfangreich");
   }
 }
@@ -81,7 +109,7 @@ std::size_t EmptyRowLineSize(int columnCount) {
 
 int ReadOrderLines(TDataGrid& grid, OrderLineSource& source) {
   grid.Bookmarks().Clear();
-  std::string line;
+  std::string_view line;
 
   // Definition blocks; the first line outside one (the title line) ends them
   // and is dropped. A row places no more fields than the grid has columns,
@@ -117,19 +145,48 @@ int ReadOrderLines(TDataGrid& grid, OrderLineSource& source) {
   const int columnCount = grid.ColCount();
   const char separator = CurrentPlatform().DecimalSeparator();
 
+  // Each line is read once: its fields are unquoted, unescaped and given the
+  // decimal separator in one room, and the row is stored at once. Where a
+  // hook or an editor watches single cell writes, each field is written as
+  // soon as it is read instead, as a reader of one field at a time would.
+  RowWrites writes;
   while (source.NextLine(line)) {
     ensureRow();
+    const bool quiet = grid.CellWritesQuiet(row);
     OrderLineFields fields(line);
+    char* out = writes.Start(fields.RoomForRest());
+    // Only a field at or after the next "%" of the line can hold an escape.
+    const char* const lineEnd = line.data() + line.size();
+    auto nextPercent = [&](std::size_t from) {
+      const void* hit = std::memchr(line.data() + from, '%', line.size() - from);
+      return hit ? static_cast<const char*>(hit) : lineEnd;
+    };
+    const char* percent = nextPercent(0);
     for (int i = 0; fields.BeforeLastChar() && i < columnCount; ++i) {
-      std::string field = fields.Next();
       const int col = std::size_t(i) < targetColumn.size() ? targetColumn[std::size_t(i)] : -1;
-      if (col < 0) continue;
-      std::string value = UnescapeCellText(field);
-      if (TakesDecimalMarks(grid.Columns()[col])) UseDecimalSeparator(value, separator);
-      grid.SetCells(col, row, std::move(value));
+      if (col < 0) {
+        fields.Skip();
+        continue;
+      }
+      char* const begin = out;
+      char* end = fields.ReadInto(begin);
+      if (percent < line.data() + std::min(fields.Position(), line.size())) {
+        end = UnescapeCellTextInPlace(begin, end);
+        percent = nextPercent(std::min(fields.Position(), line.size()));
+      }
+      if (TakesDecimalMarks(grid.Columns()[col])) end = UseDecimalSeparator(begin, end, separator);
+      if (quiet) {
+        out = writes.Add(col, begin, end);
+      } else {
+        grid.SetCells(col, row, std::string(begin, end));
+        out = end;
+      }
     }
-    if (fields.BeforeLastChar())
-      grid.SetCells(kSecondLineColumn, row, UnescapeCellText(fields.Next()));
+    if (quiet) grid.SetRowCells(row, writes);
+    if (fields.BeforeLastChar()) {
+      char* const end = fields.ReadInto(out);
+      grid.SetCells(kSecondLineColumn, row, std::string(out, UnescapeCellTextInPlace(out, end)));
+    }
     ++row;
   }
   return row;

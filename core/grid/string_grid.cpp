@@ -5,8 +5,6 @@
 namespace vc {
 
 namespace {
-const std::string kEmpty;
-
 bool Addressable(int col, int row) { return row >= 0 && col >= kSecondLineColumn; }
 
 // The text a string list gives back after taking `value` as its text: lines
@@ -18,10 +16,10 @@ std::string AsLineList(const std::string& value) {
 }
 }  // namespace
 
-const std::string& T_StringGrid::Cells(int col, int row) const {
-  if (!Addressable(col, row) || col == kNoColumn) return kEmpty;
-  if (col == kSecondLineColumn) return store_.SecondLine(row);
-  return store_.Text(col, row);
+CellText T_StringGrid::Cells(int col, int row) const {
+  if (!Addressable(col, row) || col == kNoColumn) return CellText();
+  if (col == kSecondLineColumn) return CellText(store_.SecondLine(row));
+  return CellText(store_.Text(col, row));
 }
 
 void T_StringGrid::SetCells(int col, int row, std::string value) {
@@ -42,8 +40,20 @@ void T_StringGrid::WriteCell(int col, int row, std::string value) {
 }
 
 void T_StringGrid::StoreCell(int col, int row, std::string value) {
-  store_.SetText(col, row, std::move(value));
+  store_.SetText(col, row, value);
 }
+
+void T_StringGrid::SetRowCells(int row, const RowWrites& writes) {
+  if (row < 0) return;
+  if (CellWritesQuiet(row)) {
+    store_.WriteRow(row, writes);
+    return;
+  }
+  for (std::size_t i = 0; i < writes.Count(); ++i)
+    SetCells(writes.Column(i), row, std::string(writes.Text(i)));
+}
+
+bool T_StringGrid::CellWritesQuiet(int /*row*/) const { return true; }
 
 void* T_StringGrid::Objects(int col, int row) const {
   return (row >= 0 && col >= 0) ? store_.Object(col, row) : nullptr;
@@ -74,8 +84,8 @@ void T_StringGrid::ColumnMoved(int fromIndex, int toIndex) {
       toIndex >= ColCount())
     return;
   for (int row = 0; row < RowCount(); ++row) {
-    Rotate(fromIndex, toIndex, [&](int c) { return store_.Text(c, row); },
-           [&](int c, std::string text) { store_.SetText(c, row, std::move(text)); });
+    Rotate(fromIndex, toIndex, [&](int c) { return std::string(store_.Text(c, row)); },
+           [&](int c, std::string text) { store_.SetText(c, row, text); });
     Rotate(fromIndex, toIndex, [&](int c) { return store_.Object(c, row); },
            [&](int c, void* object) { store_.SetObject(c, row, object); });
   }
@@ -87,13 +97,13 @@ void T_StringGrid::RowMoved(int fromIndex, int toIndex) {
       toIndex >= RowCount())
     return;
   for (int col = 0; col < ColCount(); ++col) {
-    Rotate(fromIndex, toIndex, [&](int r) { return store_.Text(col, r); },
-           [&](int r, std::string text) { store_.SetText(col, r, std::move(text)); });
+    Rotate(fromIndex, toIndex, [&](int r) { return std::string(store_.Text(col, r)); },
+           [&](int r, std::string text) { store_.SetText(col, r, text); });
     Rotate(fromIndex, toIndex, [&](int r) { return store_.Object(col, r); },
            [&](int r, void* object) { store_.SetObject(col, r, object); });
   }
-  Rotate(fromIndex, toIndex, [&](int r) { return store_.SecondLine(r); },
-         [&](int r, std::string text) { store_.SetSecondLine(r, std::move(text)); });
+  Rotate(fromIndex, toIndex, [&](int r) { return std::string(store_.SecondLine(r)); },
+         [&](int r, std::string text) { store_.SetSecondLine(r, text); });
   T_CustomGrid::RowMoved(fromIndex, toIndex);
 }
 

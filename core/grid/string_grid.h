@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/grid/cell_store.h"
+#include "core/grid/cell_text.h"
 #include "core/grid/custom_grid.h"
 
 namespace vc {
@@ -14,9 +15,9 @@ constexpr int kSecondLineColumn = -2;  // the row's second line
 
 class T_StringGrid : public T_CustomGrid {
  public:
-  // Valid until the next change of the grid. Rows below 0 and columns below
-  // -2 read "" and ignore writes.
-  const std::string& Cells(int col, int row) const;
+  // Valid until the next change of the grid (cell_text.h). Rows below 0 and
+  // columns below -2 read "" and ignore writes.
+  CellText Cells(int col, int row) const;
   // Column -2: with UseSecondLine the row's second line becomes the value,
   // split at CR, LF or CR LF and joined with CR LF; without it the value is
   // dropped. An empty value, or any value without UseSecondLine, gives the
@@ -25,6 +26,15 @@ class T_StringGrid : public T_CustomGrid {
 
   void* Objects(int col, int row) const;  // not owned
   void SetObjects(int col, int row, void* object);
+
+  // The cells a reader collected for one row (columns from 0), written as
+  // SetCells would write them one after another; at once when nothing but
+  // the store can see single writes (CellWritesQuiet).
+  void SetRowCells(int row, const RowWrites& writes);
+  // Whether writing a cell of the row does nothing but store it: no hook,
+  // editor or view would see the single write. A class whose WriteCell does
+  // more says here when it does.
+  virtual bool CellWritesQuiet(int row) const;
 
   // Empties every cell, object and the second line of the row.
   void ClearRow(int row);

@@ -252,6 +252,97 @@ TEST(data_grid, loading_brackets_quiet_the_grid) {
   EXPECT_FALSE(grid.Loading());  // saving ends the loading state
 }
 
+TEST(data_grid, cells_stay_put_through_edits_and_moves_of_rows_and_columns) {
+  // Cells of many lengths share each row's storage: a cell that grows or
+  // shrinks, rows inserted, deleted and moved, columns moved and added after
+  // the rows were filled must leave every other cell as it was.
+  using Model = std::vector<std::vector<std::string>>;  // per row: cells, then the second line
+  TDataGrid grid;
+  grid.UseSecondLine = true;
+  grid.DataGridOptions = {TDataGridOption::dgoAppendRow, TDataGridOption::dgoInsertRow,
+                          TDataGridOption::dgoDeleteRow};
+  grid.SetColCount(16);
+  grid.SetRowCount(7);
+  Model model(7, std::vector<std::string>(17));
+  for (int row = 0; row < 7; ++row) {
+    for (int col = 0; col < 16; ++col) {
+      model[row][col] = std::string(std::size_t((col * 7 + row * 3) % 13), char('a' + col)) +
+                        std::to_string(row);
+      grid.SetCells(col, row, model[row][col]);
+    }
+    model[row][16] = "zweite " + std::to_string(row);
+    grid.SetCells(kSecondLineColumn, row, model[row][16]);
+  }
+  auto expectModel = [&](const std::string& step) {
+    ASSERT_EQ(grid.RowCount(), int(model.size())) << step;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+      const int cols = int(model[row].size()) - 1;
+      ASSERT_EQ(grid.ColCount(), cols) << step;
+      for (int col = 0; col < cols; ++col)
+        ASSERT_EQ(grid.Cells(col, row), model[row][col]) << step << ": " << col << "," << row;
+      ASSERT_EQ(grid.Cells(kSecondLineColumn, row), model[row][cols]) << step << ": row " << row;
+    }
+  };
+  auto set = [&](int col, int row, const std::string& text) {
+    grid.SetCells(col, row, text);
+    model[row][col == kSecondLineColumn ? model[row].size() - 1 : std::size_t(col)] = text;
+  };
+
+  set(7, 2, std::string(20000, 'L'));
+  set(8, 2, std::string("mit\0NUL", 7));
+  expectModel("a cell grown long, one with a NUL");
+  set(7, 2, "kurz");
+  set(0, 2, "");
+  set(15, 2, "");
+  set(kSecondLineColumn, 2, "");
+  set(3, 2, "länger als vorher");
+  expectModel("cells shrunk, emptied and grown");
+
+  grid.InsertRow(2, false);
+  model.insert(model.begin() + 2, std::vector<std::string>(17));
+  expectModel("a row inserted");
+  grid.DeleteRow(4, false);
+  model.erase(model.begin() + 4);
+  expectModel("a row deleted");
+  grid.RowMoved(1, 5);
+  auto row = model[1];
+  model.erase(model.begin() + 1);
+  model.insert(model.begin() + 5, row);
+  expectModel("a row moved down");
+  grid.RowMoved(5, 2);
+  row = model[5];
+  model.erase(model.begin() + 5);
+  model.insert(model.begin() + 2, row);
+  expectModel("a row moved up");
+  grid.ColumnMoved(2, 10);
+  for (auto& cells : model) {
+    const std::string moved = cells[2];
+    cells.erase(cells.begin() + 2);
+    cells.insert(cells.begin() + 10, moved);
+  }
+  expectModel("a column moved");
+
+  grid.SetColCount(18);
+  for (auto& cells : model) cells.insert(cells.end() - 1, 2, std::string());
+  for (int r = 1; r < grid.RowCount(); ++r) set(17, r, "neu " + std::to_string(r));
+  set(16, 3, "auch");
+  expectModel("columns added after the rows");
+
+  std::string saved;
+  ASSERT_TRUE(grid.SaveToStream(saved));
+  TDataGrid loaded;
+  loaded.UseSecondLine = true;
+  loaded.SetColCount(18);
+  for (int col = 0; col < 18; ++col) loaded.Columns()[col].SetFieldName(grid.Columns()[col].FieldName());
+  ASSERT_TRUE(loaded.LoadFromStream(saved));
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    for (int col = kSecondLineColumn; col < 18; ++col) {
+      if (col == kNoColumn) continue;
+      EXPECT_EQ(loaded.Cells(col, r), grid.Cells(col, r)) << col << "," << r;
+    }
+  }
+}
+
 TEST(data_grid, selected_index_is_the_current_column) {
   TDataGrid grid;
   grid.SetSelectedIndex(3);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/quoted_text.h"
 #include "core/grid/cell_text_escape.h"
 
 namespace vc {
@@ -93,6 +94,20 @@ TEST(cell_text_escape, escapes_percent_nul_cr_and_lf_and_reads_them_back) {
   EXPECT_EQ(UnescapeCellText(escaped), raw);
   // Pairs the writer never makes: the following character, or the "%" alone.
   EXPECT_EQ(UnescapeCellText("%x%C%"), "xC%");
+}
+
+TEST(cell_text_escape, a_field_is_written_as_the_escaped_text_quoted) {
+  std::string all;
+  for (int c = 0; c < 256; ++c) all += char(c);
+  const std::string texts[] = {"", "plain", "\"", "\"\"\"", "100% \"x\"\r\n", all, all + all};
+  for (const std::string& text : texts) {
+    std::string field(CellFieldBound(text.size()), '?');
+    char* const begin = &field[0];
+    field.resize(std::size_t(WriteCellField(begin, text) - begin));
+    std::string expected;
+    AppendQuoted(expected, EscapeCellText(text));
+    EXPECT_EQ(field, expected) << text;
+  }
 }
 
 }  // namespace

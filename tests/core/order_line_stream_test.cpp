@@ -295,6 +295,39 @@ TEST(order_line_stream, writes_every_cell_and_hooks_run_on_load) {
                                              "after 2"}));
 }
 
+TEST(order_line_stream, a_line_stored_at_once_fills_the_grid_as_field_by_field_writes_do) {
+  // Unwatched, a line's fields are stored in one step; a hook that only
+  // watches makes the reader write them one by one. Both must give the same
+  // rows, over rows that held cells already, with a column declared twice,
+  // escapes, a number cut at a NUL and a field longer than a read block.
+  DecimalSeparator comma(',');
+  const std::string longText(9000, 'L');
+  const std::string stream =
+      Lines({R"("@@DATADEF START@@")", R"("Stueck")", R"("STUECK")", R"("TColumn-1")",
+             R"("SecondField")", R"("@@DATADEF END@@")", "title",
+             R"("1.5","2.5","t","zweite",)", R"("9","","d%%x","",)",
+             R"("9","7%0.5",")" + longText + R"(","S",)", ",", R"("open)"});
+  const Rows expected = {{"t", "old1", "2,5", "zweite"},
+                         {"d%x", "old1", "", ""},
+                         {longText, "old1", "7", "S"},
+                         {"old0", "old1", "old2", "old second"},
+                         {"", "", "", ""}};
+  for (bool watched : {false, true}) {
+    auto grid = ExampleGrid();
+    grid->SetRowCount(5);
+    for (int r = 1; r < 5; ++r) {
+      for (int c = 0; c < 3; ++c) grid->SetCells(c, r, "old" + std::to_string(c));
+      grid->SetCells(kSecondLineColumn, r, "old second");
+    }
+    int calls = 0;
+    if (watched)
+      grid->OnBeforeSetcell = [&](TDataGrid&, int, int, std::string&, const std::string&) { ++calls; };
+    ASSERT_TRUE(grid->LoadFromStream(stream));
+    EXPECT_EQ(DataRows(*grid), expected) << watched;
+    EXPECT_EQ(calls, watched ? 10 : 0);
+  }
+}
+
 TEST(order_line_stream, a_failing_hook_fails_the_load_and_keeps_the_rows_read) {
   auto grid = ExampleGrid();
   grid->SetRowCount(4);
