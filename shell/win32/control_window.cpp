@@ -85,6 +85,22 @@ void UnregisterOwnWindowClasses() {
   }
 }
 
+namespace {
+bool g_classesHeld = false;
+}  // namespace
+
+void HoldOwnWindowClasses(HMODULE resources) {
+  if (g_classesHeld) return;
+  RegisterOwnWindowClasses(resources);
+  g_classesHeld = true;
+}
+
+void ReleaseHeldOwnWindowClasses() {
+  if (!g_classesHeld) return;
+  g_classesHeld = false;
+  UnregisterOwnWindowClasses();
+}
+
 ControlWindow::ControlWindow(Win32WindowSystem& system, ui::Control& control)
     : system_(&system), control_(&control) {}
 
