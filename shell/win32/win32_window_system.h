@@ -106,6 +106,7 @@ class Win32WindowSystem : public ui::WindowSystem {
   // Destroys the window with its child windows and forgets them all.
   void DestroyWindowOf(ControlWindow& window);
   RECT PlacementOf(const ControlWindow& window) const;
+  HDC MeasuringDc();
   void RegisterPendingDrop(ui::Form& form);
   // Messages posted to a control before it had a window.
   void FlushPendingPosts(const ui::Control& control);
@@ -116,6 +117,7 @@ class Win32WindowSystem : public ui::WindowSystem {
   std::vector<ui::Form*> modalStack_;  // not owned
   std::map<const ui::Control*, std::vector<MSG>> pendingPosts_;
   std::map<FontKey, unique_hfont> fonts_;
+  unique_hdc measuringDc_;  // declared after the fonts: it goes first
   std::map<COLORREF, unique_hbrush> brushes_;
   std::map<std::tuple<HFONT, int, int>, ui::Rect> pageAreas_;
   int cursor_ = 0;
