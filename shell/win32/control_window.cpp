@@ -121,9 +121,15 @@ void ControlWindow::Create(HWND parent, const RECT& placement) {
                               placed_.top, placed_.right - placed_.left,
                               placed_.bottom - placed_.top, parent, nullptr, ThisModule(), this);
   if (!handle_) return;
-  if (Style() & WS_CHILD)
-    ::SetWindowPos(handle_, DrawnOnParent() ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (Style() & WS_CHILD) {
+    // A new child window comes below its siblings: one drawn on its parent
+    // lies where it belongs already, and moving it there anyway would cost
+    // a trip to the window server.
+    const bool bottom = DrawnOnParent();
+    if (!bottom || ::GetWindow(handle_, GW_HWNDNEXT))
+      ::SetWindowPos(handle_, bottom ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   Sync();
 }
 
