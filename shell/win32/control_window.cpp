@@ -231,13 +231,8 @@ void ControlWindow::Paint() {
   RECT client{};
   ::GetClientRect(handle_, &client);
   // Painting off screen first: a label never flickers while it is redrawn.
-  MemoryCanvas canvas(client.right - client.left, client.bottom - client.top);
-  if (!canvas.Dc()) {
-    PaintContent(paint.Dc(), client);
-    return;
-  }
-  PaintContent(canvas.Dc(), client);
-  ::BitBlt(paint.Dc(), 0, 0, canvas.Width(), canvas.Height(), canvas.Dc(), 0, 0, SRCCOPY);
+  system_->OffScreen().Paint(paint.Dc(), client,
+                             [this](HDC dc, const RECT& rect) { PaintContent(dc, rect); });
 }
 
 LRESULT ControlWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
