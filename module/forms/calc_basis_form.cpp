@@ -1,8 +1,7 @@
 #include "module/forms/calc_basis_form.h"
 
-#include <atomic>
-#include <memory>
 #include <new>
+#include <vector>
 
 #include "core/base/error.h"
 #include "core/base/numbers.h"
@@ -22,43 +21,6 @@ namespace {
 void ShowCommitError(const std::string& text) {
   ShowMessageBox("<B>Kalkulation kann nicht gespeichert werden:</B><BR>" + text, "", "");
 }
-
-// The map's private copy, as large as the map: allocating it for every call
-// cost about 3 ms under Wine (fresh pages, zeroed), so a call borrows the
-// one kept while the library is loaded. A call that finds it borrowed (from
-// another thread) gets one of its own. Only the bytes read are used.
-std::unique_ptr<char[]> g_keptMapCopy;
-std::atomic<bool> g_keptMapCopyBorrowed{false};
-
-class MapCopyBuffer {
- public:
-  MapCopyBuffer() {
-    if (!g_keptMapCopyBorrowed.exchange(true)) {
-      borrowing_ = true;
-      try {
-        if (!g_keptMapCopy) g_keptMapCopy.reset(new char[kExchangeMapSize]);
-      } catch (...) {
-        g_keptMapCopyBorrowed = false;
-        throw;
-      }
-      data_ = g_keptMapCopy.get();
-    } else {
-      own_.reset(new char[kExchangeMapSize]);
-      data_ = own_.get();
-    }
-  }
-  ~MapCopyBuffer() {
-    if (borrowing_) g_keptMapCopyBorrowed = false;
-  }
-  MapCopyBuffer(const MapCopyBuffer&) = delete;
-  MapCopyBuffer& operator=(const MapCopyBuffer&) = delete;
-  char* Data() const { return data_; }
-
- private:
-  bool borrowing_ = false;
-  std::unique_ptr<char[]> own_;
-  char* data_ = nullptr;  // the kept copy or own_
-};
 
 double SystemFloatOrZero(const std::string& text) {
   double value = 0;
@@ -82,10 +44,10 @@ void TFCalcBasisClass::OpenExchange(const std::string& mapName) {
   FMapName = mapName;
   mapStream_ = std::make_unique<MemoryMappedFileStream>(
       FMapName, MemoryMappedFileStream::kReadWrite, kExchangeMapSize);
-  MapCopyBuffer copy;
+  std::vector<char> copy(kExchangeMapSize);
   mapStream_->SetPosition(0);
-  std::int32_t got = mapStream_->Read(copy.Data(), kExchangeMapSize);
-  LoadExchangeTable(mapKM_, copy.Data(), std::size_t(got));
+  std::int32_t got = mapStream_->Read(copy.data(), kExchangeMapSize);
+  LoadExchangeTable(mapKM_, copy.data(), std::size_t(got));
 }
 
 void TFCalcBasisClass::CloseExchange() {
