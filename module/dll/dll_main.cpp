@@ -1,11 +1,13 @@
 // Loading and unloading the library: the module's cursors and the colour
-// scheme's class are registered once for the process, and the cursors are
-// destroyed when the library goes. Nothing here calls into the sound system:
-// the loader lock is held, and the sound of a call has ended with the call
+// scheme's class are registered once for the process; the cursors, and the
+// window classes that the first call registered for the library's lifetime,
+// go when the library goes. Nothing here calls into the sound system: the
+// loader lock is held, and the sound of a call has ended with the call
 // (FinishWave).
 #include "shell/win32/win32_api.h"
 
 #include "module/forms/library_start.h"
+#include "shell/win32/control_window.h"
 #include "shell/win32/cursors.h"
 
 // The C++ run-time linked into this library keeps a reserve for exceptions
@@ -27,6 +29,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
       // At process exit (reserved set) the memory goes with the process
       // anyway, and other threads of the system may be gone already.
       if (!reserved) {
+        vc::win::ReleaseHeldOwnWindowClasses();
         vc::win::ReleaseModuleCursors();
         __gnu_cxx::__freeres();
       }

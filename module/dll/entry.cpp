@@ -9,6 +9,7 @@
 #include "core/platform/floating_point.h"
 #include "core/ui/window_system.h"
 #include "module/forms/module_run.h"
+#include "shell/win32/control_window.h"
 #include "shell/win32/sound.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -56,6 +57,7 @@ extern "C" int __stdcall CalcModuleRun(const char* mapName) {
   if (timing) vc::StartPhaseMarks();
   // The host cannot take a C++ exception: nothing passes this point.
   try {
+    vc::win::HoldOwnWindowClasses(vc::win::ThisModule());
     OleForThisCall ole;
     vc::win::Win32WindowSystem windows;
     vc::ui::ScopedWindowSystem current(windows);

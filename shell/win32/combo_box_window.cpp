@@ -43,9 +43,14 @@ class ComboBoxWindow : public ControlWindow {
 
   void SyncContent() override {
     if (shownItems_ != list_->Items) {
+      // Without redrawing while it fills: the list otherwise updates its
+      // scroll bar and invalidates itself for every item (under Wine a
+      // trip to the window server each). Sync invalidates the box after.
+      ::SendMessageA(Handle(), WM_SETREDRAW, FALSE, 0);
       ::SendMessageA(Handle(), CB_RESETCONTENT, 0, 0);
       for (const std::string& item : list_->Items)
         ::SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+      ::SendMessageA(Handle(), WM_SETREDRAW, TRUE, 0);
       shownItems_ = list_->Items;
     }
     // An index outside the items is kept by the model but shows no choice.

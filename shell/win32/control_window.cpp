@@ -85,6 +85,22 @@ void UnregisterOwnWindowClasses() {
   }
 }
 
+namespace {
+bool g_classesHeld = false;
+}  // namespace
+
+void HoldOwnWindowClasses(HMODULE resources) {
+  if (g_classesHeld) return;
+  RegisterOwnWindowClasses(resources);
+  g_classesHeld = true;
+}
+
+void ReleaseHeldOwnWindowClasses() {
+  if (!g_classesHeld) return;
+  g_classesHeld = false;
+  UnregisterOwnWindowClasses();
+}
+
 ControlWindow::ControlWindow(Win32WindowSystem& system, ui::Control& control)
     : system_(&system), control_(&control) {}
 
@@ -105,9 +121,15 @@ void ControlWindow::Create(HWND parent, const RECT& placement) {
                               placed_.top, placed_.right - placed_.left,
                               placed_.bottom - placed_.top, parent, nullptr, ThisModule(), this);
   if (!handle_) return;
-  if (Style() & WS_CHILD)
-    ::SetWindowPos(handle_, DrawnOnParent() ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (Style() & WS_CHILD) {
+    // A new child window comes below its siblings: one drawn on its parent
+    // lies where it belongs already, and moving it there anyway would cost
+    // a trip to the window server.
+    const bool bottom = DrawnOnParent();
+    if (!bottom || ::GetWindow(handle_, GW_HWNDNEXT))
+      ::SetWindowPos(handle_, bottom ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   Sync();
 }
 
@@ -209,13 +231,8 @@ void ControlWindow::Paint() {
   RECT client{};
   ::GetClientRect(handle_, &client);
   // Painting off screen first: a label never flickers while it is redrawn.
-  MemoryCanvas canvas(client.right - client.left, client.bottom - client.top);
-  if (!canvas.Dc()) {
-    PaintContent(paint.Dc(), client);
-    return;
-  }
-  PaintContent(canvas.Dc(), client);
-  ::BitBlt(paint.Dc(), 0, 0, canvas.Width(), canvas.Height(), canvas.Dc(), 0, 0, SRCCOPY);
+  system_->OffScreen().Paint(paint.Dc(), client,
+                             [this](HDC dc, const RECT& rect) { PaintContent(dc, rect); });
 }
 
 LRESULT ControlWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

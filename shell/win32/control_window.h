@@ -121,6 +121,12 @@ extern const char kGridClass[];
 // no icon.
 void RegisterOwnWindowClasses(HMODULE resources);
 void UnregisterOwnWindowClasses();
+// A library holds one registration from its first call until it is
+// unloaded, so that a call does not register the classes and load the
+// icon anew (a few milliseconds under Wine, on every call). Holding twice
+// registers once; the release is for the library's unloading.
+void HoldOwnWindowClasses(HMODULE resources);
+void ReleaseHeldOwnWindowClasses();
 
 // The window of the right kind for a control (by its class).
 std::unique_ptr<ControlWindow> MakeControlWindow(Win32WindowSystem& system, ui::Control& control);

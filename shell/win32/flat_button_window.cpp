@@ -49,13 +49,9 @@ class FlatButtonWindow : public ControlWindow {
     state.disabled = (item.itemState & ODS_DISABLED) != 0;
     const RECT& r = item.rcItem;
     // Off screen first, so that pressing the button does not flicker.
-    MemoryCanvas canvas(r.right - r.left, r.bottom - r.top);
-    if (!canvas.Dc()) {
-      PaintButton(item.hDC, r, state);
-      return true;
-    }
-    PaintButton(canvas.Dc(), RECT{0, 0, canvas.Width(), canvas.Height()}, state);
-    ::BitBlt(item.hDC, r.left, r.top, canvas.Width(), canvas.Height(), canvas.Dc(), 0, 0, SRCCOPY);
+    System().OffScreen().Paint(item.hDC, r, [&](HDC dc, const RECT& rect) {
+      PaintButton(dc, rect, state);
+    });
     return true;
   }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/base/scope_exit.h"
+
 namespace vc::win {
 
 COLORREF ToColorRef(TColor color) {
@@ -27,6 +29,37 @@ unsigned MemoryCanvas::Pixel(int x, int y) const {
   if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   ::GdiFlush();
   return static_cast<const std::uint32_t*>(bits_)[std::size_t(y) * width_ + x] & 0x00FFFFFFu;
+}
+
+void OffScreenBuffer::Paint(HDC target, const RECT& where,
+                            const std::function<void(HDC, const RECT&)>& paint) {
+  const int width = where.right - where.left, height = where.bottom - where.top;
+  if (painting_) {
+    OffScreenBuffer own;
+    own.Paint(target, where, paint);
+    return;
+  }
+  if (!canvas_ || canvas_->Width() < width || canvas_->Height() < height) {
+    const int w = canvas_ && canvas_->Width() > width ? canvas_->Width() : width;
+    const int h = canvas_ && canvas_->Height() > height ? canvas_->Height() : height;
+    canvas_.reset();
+    canvas_ = std::make_unique<MemoryCanvas>(w, h);
+  }
+  HDC dc = canvas_->Dc();
+  if (!dc || !canvas_->Bitmap()) {
+    paint(target, where);
+    return;
+  }
+  painting_ = true;
+  const int saved = ::SaveDC(dc);
+  auto restore = ScopeExit([&] {
+    ::RestoreDC(dc, saved);
+    painting_ = false;
+  });
+  ::PatBlt(dc, 0, 0, width, height, BLACKNESS);
+  ::IntersectClipRect(dc, 0, 0, width, height);
+  paint(dc, RECT{0, 0, width, height});
+  ::BitBlt(target, where.left, where.top, width, height, dc, 0, 0, SRCCOPY);
 }
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color) {

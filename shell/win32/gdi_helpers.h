@@ -4,6 +4,8 @@
 // conversion of the framework's colours.
 #include "shell/win32/win32_api.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/graphics/colour.h"
@@ -80,6 +82,22 @@ class MemoryCanvas {
   void* bits_ = nullptr;  // owned by bitmap_
   // Puts the DC's first bitmap back before the bitmap is deleted.
   std::optional<ScopedSelect> selected_;
+};
+
+// One off-screen bitmap for many paints, so that a paint does not make a
+// DC and a bitmap of its own. Each paint finds it as a new bitmap of its
+// size would be: black, the DC in its first state, drawing clipped to the
+// size.
+class OffScreenBuffer {
+ public:
+  // Runs paint(dc, {0, 0, width, height}) in the buffer and copies the
+  // result to target at where; without a buffer, paint draws on target at
+  // where directly. A paint within a paint gets a bitmap of its own.
+  void Paint(HDC target, const RECT& where, const std::function<void(HDC, const RECT&)>& paint);
+
+ private:
+  std::unique_ptr<MemoryCanvas> canvas_;  // grows to the largest paint
+  bool painting_ = false;
 };
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color);

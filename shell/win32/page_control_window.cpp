@@ -104,14 +104,17 @@ class TabSheetWindow : public ControlWindow {
 
 ui::Rect Win32WindowSystem::PageDisplayArea(const ui::PageControl& pages) {
   // The system's tab control knows where its pages go: a hidden one with
-  // the control's font and one tab is asked, once per font and size.
+  // the control's font and one tab is asked, once per font and size. It is
+  // a child of the message-only window: a top-level probe would cost the
+  // display server a window of its own on every call, for a question that
+  // needs none.
   HFONT font = FontFor(pages.GetFont());
   const auto key = std::make_tuple(font, pages.Width(), pages.Height());
   auto known = pageAreas_.find(key);
   if (known != pageAreas_.end()) return known->second;
   RECT area{0, 0, pages.Width(), pages.Height()};
-  unique_hwnd probe(::CreateWindowExA(0, WC_TABCONTROLA, "", WS_POPUP, 0, 0, pages.Width(),
-                                      pages.Height(), nullptr, nullptr, nullptr, nullptr));
+  unique_hwnd probe(::CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD, 0, 0, pages.Width(),
+                                      pages.Height(), HWND_MESSAGE, nullptr, nullptr, nullptr));
   if (!probe) return WindowSystem::PageDisplayArea(pages);
   ::SendMessageA(probe.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   TCITEMA item{};

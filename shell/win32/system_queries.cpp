@@ -45,19 +45,24 @@ bool Win32WindowSystem::ActiveFormBounds(ui::Rect& bounds) {
   return true;
 }
 
+// A label measures every word each time it paints: one memory DC serves
+// all the measuring instead of a new DC and bitmap per word.
+HDC Win32WindowSystem::MeasuringDc() {
+  if (!measuringDc_) measuringDc_.reset(::CreateCompatibleDC(nullptr));
+  return measuringDc_.get();
+}
+
 int Win32WindowSystem::TextWidth(const TFont& font, const std::string& text) {
-  MemoryCanvas canvas(1, 1);
-  ScopedSelect select(canvas.Dc(), FontFor(font));
+  ScopedSelect select(MeasuringDc(), FontFor(font));
   SIZE size{};
-  ::GetTextExtentPoint32A(canvas.Dc(), text.c_str(), int(text.size()), &size);
+  ::GetTextExtentPoint32A(MeasuringDc(), text.c_str(), int(text.size()), &size);
   return size.cx;
 }
 
 int Win32WindowSystem::TextHeight(const TFont& font) {
-  MemoryCanvas canvas(1, 1);
-  ScopedSelect select(canvas.Dc(), FontFor(font));
+  ScopedSelect select(MeasuringDc(), FontFor(font));
   SIZE size{};
-  ::GetTextExtentPoint32A(canvas.Dc(), "Wg", 2, &size);
+  ::GetTextExtentPoint32A(MeasuringDc(), "Wg", 2, &size);
   return size.cy;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/ui/window_system.h"
+#include "shell/win32/gdi_helpers.h"
 #include "shell/win32/unique_any.h"
 
 namespace vc::ui {
@@ -80,6 +81,8 @@ class Win32WindowSystem : public ui::WindowSystem {
   HFONT FontFor(const TFont& font);
   HBRUSH BrushFor(COLORREF color);
   HMODULE ResourceModule() const { return resources_; }
+  // Where the windows paint before their pixels go to the screen.
+  OffScreenBuffer& OffScreen() { return offScreen_; }
   // WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLOR* that a container
   // received: handed to the child window they concern.
   bool RouteNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -107,6 +110,7 @@ class Win32WindowSystem : public ui::WindowSystem {
   // Destroys the window with its child windows and forgets them all.
   void DestroyWindowOf(ControlWindow& window);
   RECT PlacementOf(const ControlWindow& window) const;
+  HDC MeasuringDc();
   void RegisterPendingDrop(ui::Form& form);
   // Messages posted to a control before it had a window.
   void FlushPendingPosts(const ui::Control& control);
@@ -117,6 +121,8 @@ class Win32WindowSystem : public ui::WindowSystem {
   std::vector<ui::Form*> modalStack_;  // not owned
   std::map<const ui::Control*, std::vector<MSG>> pendingPosts_;
   std::map<FontKey, unique_hfont> fonts_;
+  unique_hdc measuringDc_;  // declared after the fonts: it goes first
+  OffScreenBuffer offScreen_;
   std::map<COLORREF, unique_hbrush> brushes_;
   std::map<std::tuple<HFONT, int, int>, ui::Rect> pageAreas_;
   int cursor_ = 0;

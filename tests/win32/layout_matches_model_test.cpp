@@ -5,6 +5,7 @@
 // area and its help below the buttons.
 #include "shell/win32/win32_window_system.h"
 
+#include <commctrl.h>
 #include <ole2.h>
 
 #include <gtest/gtest.h>
@@ -244,6 +245,19 @@ TEST_F(LayoutMatchesModel, the_preview_follows_a_frame_the_user_drags) {
   for (int col = 0; col < grid.ColCount(); ++col)
     if (grid.ColWidths(col) >= 0) used += grid.ColWidths(col) + grid.GridLineWidth;
   EXPECT_EQ(used, gridClient.right - scrollBar);
+}
+
+// The pages' place comes from a tab control asked apart from the window;
+// the real one, with its tabs and font, must agree.
+TEST_F(LayoutMatchesModel, the_pages_lie_where_the_real_tab_control_puts_its_display_area) {
+  auto form = ui::Form::Create<TFFunction1>(nullptr);
+  HWND pages = windows_.HandleOf(*form->PageControl1);
+  ASSERT_TRUE(pages);
+  RECT area{};
+  ::GetClientRect(pages, &area);
+  ::SendMessageA(pages, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  EXPECT_EQ(ToRect(area), form->TabSheet1->Bounds());
+  EXPECT_EQ(ToRect(area), form->TabSheet2->Bounds());
 }
 
 }  // namespace

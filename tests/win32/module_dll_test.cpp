@@ -281,5 +281,31 @@ TEST_F(ModuleDllTest, a_missing_map_is_reported_in_the_plain_dialog_and_the_call
   EXPECT_EQ(text.rfind("Error opening file mapping object vcardmod-no-such-map", 0), 0u) << text;
 }
 
+// The classes are registered once for the library's life, not per call; a
+// class left behind after the library went would point into code that is
+// gone.
+TEST(ModuleLibrary, keeps_its_window_classes_between_calls_and_takes_them_away_when_unloaded) {
+  const std::string ini = test::TestProgramFolder() + "UserMode.INI";
+  ::DeleteFileA(ini.c_str());
+  HMODULE handle = nullptr;
+  WNDCLASSEXA found{};
+  found.cbSize = sizeof found;
+  {
+    test::LoadedModule module;
+    ASSERT_TRUE(module.Loaded()) << test::ModulePath();
+    handle = ::GetModuleHandleA(test::ModulePath().c_str());
+    HostExchange map(HostTable({"2", "0"}));  // line 1 "0": the window opens and closes
+    for (int call = 0; call < 2; ++call) {
+      WindowDriver driver([](WindowDriver&) {});
+      EXPECT_EQ(module.Run(map.Name()), 0);
+      EXPECT_FALSE(driver.NetFired());
+      EXPECT_TRUE(::GetClassInfoExA(handle, "VcardModuleForm", &found)) << "after call " << call;
+    }
+  }
+  EXPECT_FALSE(::GetClassInfoExA(handle, "VcardModuleForm", &found));
+  EXPECT_FALSE(::GetClassInfoExA(handle, "VcardModulePanel", &found));
+  ::DeleteFileA(ini.c_str());
+}
+
 }  // namespace
 }  // namespace vc
