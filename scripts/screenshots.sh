@@ -34,12 +34,13 @@ photograph() {
   fi
 }
 
-# `calchost grid` with the example order, a German decimal comma and the
-# second order line bookmarked; $1 calchost, $2 output folder.
-photograph_calchost_grid() {
-  local calchost=$1 out=$2 caption="order-lines.txt - calchost grid" runner window=""
-  timeout 60 scripts/wine-run.sh "$calchost" grid examples/order-lines.txt \
-    --decimal-separator , --bookmark 2 >/dev/null 2>&1 &
+# Starts `calchost` ($2...) in the background and waits for its window of
+# caption $1; sets runner and window. Fails, with the program stopped, when
+# no window came.
+start_calchost() {
+  local caption=$1; shift
+  window=""
+  timeout 60 scripts/wine-run.sh "$@" >/dev/null 2>&1 &
   runner=$!
   for _ in $(seq 1 300); do
     window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
@@ -48,10 +49,30 @@ photograph_calchost_grid() {
     sleep 0.1
   done
   if [ -z "$window" ]; then
-    echo "screenshots: calchost grid showed no window" >&2
+    echo "screenshots: $caption showed no window" >&2
     kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null
     return 1
   fi
+}
+
+# Closes the window with the keys given and waits for the program to end.
+stop_calchost() {
+  xdotool key --window "$window" "$@" 2>/dev/null
+  for _ in $(seq 1 50); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
+  kill "$runner" 2>/dev/null
+  wait "$runner" 2>/dev/null
+  # Under Xvfb a window that came up right after the last program closed
+  # by keys was seen closing again at once; two seconds between keep it.
+  sleep 2
+  return 0
+}
+
+# `calchost grid` with the example order, a German decimal comma and the
+# second order line bookmarked; $1 calchost, $2 output folder.
+photograph_calchost_grid() {
+  local calchost=$1 out=$2 caption="order-lines.txt - calchost grid"
+  start_calchost "$caption" "$calchost" grid examples/order-lines.txt \
+    --decimal-separator , --bookmark 2 || return 1
   sleep 1
   photograph "$caption" "$out/order_grid.png"
   # The tax of the second line: down a row, End to "Rabatt", Left to
@@ -62,40 +83,20 @@ photograph_calchost_grid() {
   sleep 0.5
   photograph "$caption" "$out/order_grid_editing.png"
   # Closed without --out: nothing is written.
-  xdotool key --window "$window" Escape Escape alt+F4
-  for _ in $(seq 1 50); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
-  kill "$runner" 2>/dev/null
-  wait "$runner" 2>/dev/null
-  return 0
+  stop_calchost Escape Escape alt+F4
 }
 
 # `calchost preview` with the example order and a link in each pane; $1
 # calchost, $2 output folder.
 photograph_calchost_preview() {
-  local calchost=$1 out=$2 caption="order-lines.txt - calchost preview" runner window=""
-  timeout 60 scripts/wine-run.sh "$calchost" preview examples/order-lines.txt --decimal-separator , \
+  local calchost=$1 out=$2 caption="order-lines.txt - calchost preview"
+  start_calchost "$caption" "$calchost" preview examples/order-lines.txt --decimal-separator , \
     --top "Angebot 4711 vom 12.03. - Preisliste: http://www.example.com/preise/2024.pdf" \
     --bottom "Lieferbedingungen siehe www.example.com/agb - Fragen an mailto:vertrieb@example.com" \
-    >/dev/null 2>&1 &
-  runner=$!
-  for _ in $(seq 1 300); do
-    window=$(xdotool search --name "^${caption}\$" 2>/dev/null | tail -1)
-    [ -n "$window" ] && break
-    kill -0 "$runner" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
-    echo "screenshots: calchost preview showed no window" >&2
-    kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null
-    return 1
-  fi
+    || return 1
   sleep 1.5
   photograph "$caption" "$out/order_preview.png"
-  xdotool key --window "$window" alt+F4 2>/dev/null
-  for _ in $(seq 1 50); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
-  kill "$runner" 2>/dev/null
-  wait "$runner" 2>/dev/null
-  return 0
+  stop_calchost alt+F4
 }
 
 if [ "${1:-}" = --inside ]; then
