@@ -68,6 +68,9 @@ class PageControlWindow : public ControlWindow {
 
   void SyncContent() override {
     UpdateTabs();
+    // The page about to show gets its controls' windows first, if they
+    // waited for it, so that it never paints without them.
+    if (const ui::TabSheet* active = pages_->ActivePage()) System().BuildDeferredChildren(*active);
     for (const ui::TabSheet* sheet : pages_->Sheets())
       if (ControlWindow* window = System().WindowOf(*sheet)) window->RefreshVisibility();
   }

@@ -8,6 +8,7 @@
 
 #include "core/base/error.h"
 #include "core/ui/form.h"
+#include "core/ui/page_control.h"
 #include "shell/win32/control_window.h"
 #include "shell/win32/cursors.h"
 #include "shell/win32/form_window.h"
@@ -80,8 +81,31 @@ void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
     windows_.erase(&control);
     return;
   }
-  for (ui::Control* child : control.Children()) Build(*child, window->Handle());
+  if (DefersChildren(control))
+    deferredSheets_.insert(&control);
+  else
+    for (ui::Control* child : control.Children()) Build(*child, window->Handle());
   FlushPendingPosts(control);
+}
+
+bool Win32WindowSystem::DefersChildren(ui::Control& control) const {
+  auto* sheet = dynamic_cast<ui::TabSheet*>(&control);
+  return sheet && sheet->Pages().ActivePage() != sheet;
+}
+
+bool Win32WindowSystem::AwaitsSheet(const ui::Control& control) const {
+  for (const ui::Control* c = control.Parent(); c; c = c->Parent())
+    if (deferredSheets_.count(c)) return true;
+  return false;
+}
+
+void Win32WindowSystem::BuildDeferredChildren(const ui::Control& sheet) {
+  HWND sheetWindow = HandleOf(sheet);
+  if (!sheetWindow || !deferredSheets_.erase(&sheet)) return;
+  for (ui::Control* child : sheet.Children()) {
+    Build(*child, sheetWindow);
+    WindowsBuilt(*child);
+  }
 }
 
 RECT Win32WindowSystem::PlacementOf(const ControlWindow& window) const {
@@ -99,6 +123,13 @@ void Win32WindowSystem::PlaceChildren(const ui::Control& parent) {
 void Win32WindowSystem::ControlChanged(ui::Control& control) {
   ControlWindow* window = WindowOf(control);
   HWND parentWindow = control.Parent() ? HandleOf(*control.Parent()) : nullptr;
+  // A control on a sheet not shown yet gets its window, with the model's
+  // state of that moment, when the sheet first shows; one that came there
+  // with a window of its own loses it until then.
+  if (AwaitsSheet(control)) {
+    if (window) DestroyWindowOf(*window);
+    return;
+  }
   if (!window) {
     // A control that came to a form after its window was built.
     if (parentWindow) Build(control, parentWindow);
@@ -119,6 +150,7 @@ void Win32WindowSystem::ControlChanged(ui::Control& control) {
 void Win32WindowSystem::ControlDestroying(ui::Control& control) {
   if (auto* form = dynamic_cast<ui::Form*>(&control)) dropTargets_.erase(form);
   pendingPosts_.erase(&control);
+  deferredSheets_.erase(&control);
   if (ControlWindow* window = WindowOf(control)) DestroyWindowOf(*window);
 }
 
@@ -134,7 +166,10 @@ void Win32WindowSystem::DestroyWindowOf(ControlWindow& window) {
     // notifications that look them up.
     ::DestroyWindow(root);
   }
-  for (const ui::Control* control : gone) windows_.erase(control);
+  for (const ui::Control* control : gone) {
+    windows_.erase(control);
+    deferredSheets_.erase(control);
+  }
 }
 
 // --- lookups ---

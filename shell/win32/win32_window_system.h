@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -68,7 +69,8 @@ class Win32WindowSystem : public ui::WindowSystem {
   // --- for the windows of this system ---
   ControlWindow* WindowOf(const ui::Control& control) const;
   ControlWindow* WindowOf(HWND window) const;
-  // The window of a control; nullptr when it has none.
+  // The window of a control; nullptr when it has none (a control on a tab
+  // sheet that has not been shown yet has none).
   HWND HandleOf(const ui::Control& control) const;
   // The form whose window holds this window (itself included).
   ui::Form* FormOfWindow(HWND window) const;
@@ -97,6 +99,9 @@ class Win32WindowSystem : public ui::WindowSystem {
   bool PaintControl(const ui::Control& control, HDC dc, const RECT& rect);
   // Repositions the children of a window after its size changed.
   void PlaceChildren(const ui::Control& parent);
+  // Builds the windows of a tab sheet's children, as the model has them
+  // now, if they waited for the sheet to be shown; before it first paints.
+  void BuildDeferredChildren(const ui::Control& sheet);
   // True when the form's window is registered with OLE as a drop target.
   bool DropTargetRegistered(const ui::Form& form) const;
 
@@ -104,6 +109,13 @@ class Win32WindowSystem : public ui::WindowSystem {
   // Name, height, bold, italic, underline, strike-out.
   using FontKey = std::tuple<std::string, int, bool, bool, bool, bool>;
   void Build(ui::Control& control, HWND parent);
+  // A tab sheet that is not the active page gets its own window at once and
+  // its children's windows when it is first shown (BuildDeferredChildren):
+  // under Wine a drop-down list is a top-level window of its own, and a
+  // call that never shows the page would pay for them all the same.
+  bool DefersChildren(ui::Control& control) const;
+  // Whether the control sits on a sheet whose children wait for it.
+  bool AwaitsSheet(const ui::Control& control) const;
   // What waits for a form's window (drop registration, posted messages),
   // for the forms among control and its children, once their windows exist.
   void WindowsBuilt(ui::Control& control);
@@ -120,6 +132,7 @@ class Win32WindowSystem : public ui::WindowSystem {
   std::map<const ui::Form*, std::unique_ptr<OleDropTarget>> dropTargets_;
   std::vector<ui::Form*> modalStack_;  // not owned
   std::map<const ui::Control*, std::vector<MSG>> pendingPosts_;
+  std::set<const ui::Control*> deferredSheets_;  // not owned
   std::map<FontKey, unique_hfont> fonts_;
   unique_hdc measuringDc_;  // declared after the fonts: it goes first
   OffScreenBuffer offScreen_;

@@ -200,6 +200,9 @@ TEST_F(LayoutMatchesModel, the_message_box_is_laid_out_and_painted_as_its_model_
 
 TEST_F(LayoutMatchesModel, both_pages_of_the_module_window_are_where_the_model_puts_them) {
   auto form = ui::Form::Create<TFFunction1>(nullptr);
+  // The page "Einstellen" gets its controls' windows as it first shows.
+  form->PageControl1->SetActivePage(form->TabSheet2);
+  form->PageControl1->SetActivePage(form->TabSheet1);
   ExpectFormWindowMatches(windows_, *form, "Einfügen");
   form->PageControl1->SetActivePage(form->TabSheet2);
   ExpectFormWindowMatches(windows_, *form, "Einstellen");

@@ -4,6 +4,7 @@
 // dialog, a real OLE drag, keys and lists). The targets live in the real
 // UserMode.INI beside the test program.
 #include <ole2.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,20 @@ std::vector<HWND> TargetLists(HWND form) {
   return lists;
 }
 
+// Clicks the tab "Einstellen" as the user does, and gives its four target
+// lists once their windows exist (they are made as the page first shows);
+// fewer when they do not come.
+std::vector<HWND> ShowTargetLists(HWND form) {
+  HWND tabs = WindowDriver::FindChild(form, WC_TABCONTROLA);
+  RECT tab{};
+  ::SendMessageA(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
+  const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+  ::PostMessageA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  ::PostMessageA(tabs, WM_LBUTTONUP, 0, at);
+  WindowDriver::WaitUntil([form] { return TargetLists(form).size() == 4; });
+  return TargetLists(form);
+}
+
 class ModuleDllTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -123,7 +138,7 @@ TEST_F(ModuleDllTest, targets_chosen_in_the_window_are_kept_and_a_card_comes_thr
       HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
       if (!form) return;
       WindowDriver::Pause(100);
-      const std::vector<HWND> lists = TargetLists(form);
+      const std::vector<HWND> lists = ShowTargetLists(form);
       if (lists.size() != 4) return;
       for (HWND list : lists) startIndexes.push_back(int(::SendMessageA(list, CB_GETCURSEL, 0, 0)));
       // Links 1, Links 2, Links 3 and, past the end of the list, Rechts 10.
@@ -152,7 +167,7 @@ TEST_F(ModuleDllTest, targets_chosen_in_the_window_are_kept_and_a_card_comes_thr
       HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
       if (!form) return;
       WindowDriver::Pause(100);
-      for (HWND list : TargetLists(form)) remembered.push_back(int(::SendMessageA(list, CB_GETCURSEL, 0, 0)));
+      for (HWND list : ShowTargetLists(form)) remembered.push_back(int(::SendMessageA(list, CB_GETCURSEL, 0, 0)));
       WindowDriver::PostKey(form, VK_F3);
       HWND dialog = d.WaitForWindow(nullptr, "#32770");
       if (!dialog) return;

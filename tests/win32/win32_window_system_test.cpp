@@ -143,12 +143,16 @@ TEST_F(Win32WindowSystemTest, a_picked_item_reaches_the_model_and_tabs_switch_pa
     WindowDriver driver([&](WindowDriver& d) {
       HWND shown = d.WaitForWindow("Prüfung Liste");
       if (!shown) return;
-      HWND list = WindowDriver::FindChild(shown, "COMBOBOX");
       HWND tabs = WindowDriver::FindChild(shown, WC_TABCONTROLA);
-      shownIndex = int(::SendMessageA(list, CB_GETCURSEL, 0, 0));
       WindowDriver::PostKey(tabs, VK_RIGHT);  // the tab control moves to "Zweite Seite"
-      WindowDriver::PostKey(list, VK_DOWN);   // the list moves from "Links 2" to "Rechts ä"
-      secondShownAfterTab = WindowDriver::WaitUntil([list] { return ::IsWindowVisible(::GetParent(list)) != 0; });
+      // The list's window is made when its page first shows.
+      HWND list = nullptr;
+      secondShownAfterTab = WindowDriver::WaitUntil([&] {
+        list = WindowDriver::FindChild(shown, "COMBOBOX");
+        return list && ::IsWindowVisible(::GetParent(list)) != 0;
+      });
+      shownIndex = int(::SendMessageA(list, CB_GETCURSEL, 0, 0));
+      WindowDriver::PostKey(list, VK_DOWN);  // the list moves from "Links 2" to "Rechts ä"
       ::PostMessageA(shown, test::kEndProbeMessage, 0, 0);
       d.WaitUntilHidden(shown);
     });
@@ -192,6 +196,9 @@ TEST_F(Win32WindowSystemTest, presses_and_the_cursor_over_a_label_go_to_the_labe
 
 TEST_F(Win32WindowSystemTest, windows_follow_model_changes) {
   auto form = MakeProbe("Prüfung Modell");
+  // The second page's list gets its window when the page first shows.
+  form->Pages->SetActivePage(form->Second);
+  form->Pages->SetActivePage(form->First);
   HWND list = windows.HandleOf(*form->Targets);
   HWND tabs = windows.HandleOf(*form->Pages);
   HWND first = windows.HandleOf(*form->First);
@@ -230,6 +237,47 @@ TEST_F(Win32WindowSystemTest, windows_follow_model_changes) {
   EXPECT_EQ(client.bottom, 200);
 }
 
+TEST_F(Win32WindowSystemTest, a_hidden_pages_controls_get_their_windows_as_it_first_shows) {
+  auto form = MakeProbe("Prüfung Spät");
+  HWND second = windows.HandleOf(*form->Second);
+  ASSERT_TRUE(second) << "the sheet itself has its window";
+  EXPECT_EQ(windows.HandleOf(*form->Targets), nullptr);
+
+  // Changes to a control without a window hold when its window is made.
+  form->Targets->Items = {"Links 1", "Rechts ä", "Mitte"};
+  form->Targets->SetItemIndex(1);
+  form->Targets->SetBounds(12, 10, 150, 21);
+  const TFont bigger{"Tahoma", -13, clBlack, {}};
+  form->Targets->SetFont(bigger);
+  form->Targets->SetEnabled(false);
+  form->Targets->SetFocus();
+  EXPECT_EQ(windows.HandleOf(*form->Targets), nullptr);
+
+  form->Pages->SetActivePage(form->Second);
+  HWND list = windows.HandleOf(*form->Targets);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(::GetParent(list), second);
+  EXPECT_TRUE(::GetWindowLongPtrA(list, GWL_STYLE) & WS_VISIBLE);
+  EXPECT_FALSE(::IsWindowEnabled(list));
+  RECT placed{};
+  ::GetWindowRect(list, &placed);
+  ::MapWindowPoints(nullptr, second, reinterpret_cast<POINT*>(&placed), 2);
+  EXPECT_EQ(placed.left, 12);
+  EXPECT_EQ(placed.top, 10);
+  EXPECT_EQ(placed.right - placed.left, 150);
+  EXPECT_EQ(::SendMessageA(list, CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(::SendMessageA(list, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(WindowDriver::TextOf(list), "Rechts ä");
+  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageA(list, WM_GETFONT, 0, 0)), windows.FontFor(bigger));
+
+  // Made once: back and forth keeps the window, and it follows the model.
+  form->Pages->SetActivePage(form->First);
+  form->Targets->SetItemIndex(2);
+  form->Pages->SetActivePage(form->Second);
+  EXPECT_EQ(windows.HandleOf(*form->Targets), list);
+  EXPECT_EQ(::SendMessageA(list, CB_GETCURSEL, 0, 0), 2);
+}
+
 TEST_F(Win32WindowSystemTest, umlaut_texts_round_trip_through_the_ansi_api) {
   auto form = MakeProbe("Prüfung Größe €");
   HWND formWindow = windows.HandleOf(*form);
@@ -239,6 +287,7 @@ TEST_F(Win32WindowSystemTest, umlaut_texts_round_trip_through_the_ansi_api) {
   EXPECT_EQ(WindowDriver::TextOf(windows.HandleOf(*form->Accept)), "&Übernehmen");
 
   char item[64] = {};
+  form->Pages->SetActivePage(form->Second);  // its list's window is made as it first shows
   ::SendMessageA(windows.HandleOf(*form->Targets), CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(item));
   EXPECT_STREQ(item, "Rechts ä");
 
@@ -279,6 +328,7 @@ TEST_F(Win32WindowSystemTest, freeing_a_form_or_a_control_takes_its_windows_alon
   auto form = MakeProbe("Prüfung Freigabe");
   HWND formWindow = windows.HandleOf(*form);
   HWND labelWindow = windows.HandleOf(*form->Label);
+  form->Pages->SetActivePage(form->Second);  // its list's window is made as it first shows
   HWND listWindow = windows.HandleOf(*form->Targets);
   ASSERT_TRUE(::IsWindow(labelWindow));
   form->Label->Free();
