@@ -45,15 +45,26 @@ class Probe {
   // VC_TEST_TIME_SCALE).
   std::vector<std::string> Seen(int timeoutMs = 10000) const {
     timeoutMs *= test::TimeScale();
-    for (int waited = 0; !HasRun() && waited < timeoutMs; waited += 50) ::Sleep(50);
-    std::ifstream in(path_ + ".seen", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return SplitLines(text.str());
+    // The file can show a moment before Wine lets it be opened; it is read
+    // again until it gives its lines or the time is up.
+    std::string text;
+    for (int waited = 0;; waited += 50) {
+      if (HasRun()) text = ReadSeen();
+      if (!text.empty() || waited >= timeoutMs) break;
+      ::Sleep(50);
+    }
+    return SplitLines(text);
   }
   void Forget() const { ::DeleteFileA((path_ + ".seen").c_str()); }
 
  private:
+  std::string ReadSeen() const {
+    std::ifstream in(path_ + ".seen", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
   std::string path_;
   bool copied_ = false;
 };
