@@ -89,6 +89,8 @@ void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
 }
 
 bool Win32WindowSystem::DefersChildren(ui::Control& control) const {
+  if (auto* form = dynamic_cast<ui::Form*>(&control))
+    return form->Parent() && !form->Visible();
   auto* sheet = dynamic_cast<ui::TabSheet*>(&control);
   return sheet && sheet->Pages().ActivePage() != sheet;
 }
@@ -135,6 +137,9 @@ void Win32WindowSystem::ControlChanged(ui::Control& control) {
     if (parentWindow) Build(control, parentWindow);
     return;
   }
+  // An embedded form that waited builds its children before it shows.
+  if (control.Visible() && deferredSheets_.count(&control) && dynamic_cast<ui::Form*>(&control))
+    BuildDeferredChildren(control);
   if (!dynamic_cast<FormWindow*>(window)) {
     if (!parentWindow) {
       DestroyWindowOf(*window);  // taken off its form

@@ -112,7 +112,9 @@ class Win32WindowSystem : public ui::WindowSystem {
   // A tab sheet that is not the active page gets its own window at once and
   // its children's windows when it is first shown (BuildDeferredChildren):
   // under Wine a drop-down list is a top-level window of its own, and a
-  // call that never shows the page would pay for them all the same.
+  // call that never shows the page would pay for them all the same. A form
+  // embedded hidden in another (the order lines' view) waits likewise until
+  // it is shown.
   bool DefersChildren(ui::Control& control) const;
   // Whether the control sits on a sheet whose children wait for it.
   bool AwaitsSheet(const ui::Control& control) const;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "module/forms/function1_form.h"
 #include "module/forms/smart_data_grid_view.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
@@ -110,6 +111,32 @@ TEST_F(PreviewWindowTest, a_dragged_splitter_sizes_the_pane_whose_height_is_writ
   view_.reset();
   EXPECT_NE(host_.Read("UserMode.INI").find("SmartDataGridInternalPreview.TopText.Height.=57\r\n"),
             std::string::npos);
+}
+
+// The module embeds the view hidden and never shows it: its grid, panes and
+// splitters get no windows until it is shown, and then stand where the
+// model put them.
+TEST(PreviewEmbedded, the_hidden_view_gets_its_windows_only_when_shown) {
+  test::TempHost host;
+  test::ModuleResources resources;
+  win::Win32WindowSystem windows{resources.Get()};
+  ui::ScopedWindowSystem current{windows};
+  auto form = ui::Form::Create<TFFunction1>(nullptr);
+  TFSmartDataGridView& view = *form->FGridView;
+  ASSERT_EQ(view.Parent(), form.get());
+  ASSERT_FALSE(view.Visible());
+  for (const ui::Control* child : view.Children())
+    EXPECT_EQ(windows.HandleOf(*child), nullptr) << child->Name();
+
+  view.SetVisible(true);
+  for (const ui::Control* child : view.Children()) {
+    HWND window = windows.HandleOf(*child);
+    ASSERT_TRUE(window) << child->Name();
+    EXPECT_EQ(::GetParent(window), windows.HandleOf(view)) << child->Name();
+    const RECT r = RectInParent(window);
+    EXPECT_EQ(r.top, child->Top()) << child->Name();
+    EXPECT_EQ(r.bottom - r.top, child->Height()) << child->Name();
+  }
 }
 
 }  // namespace
