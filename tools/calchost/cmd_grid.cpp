@@ -85,10 +85,7 @@ int RunGrid(const Args& args) {
     return 2;
   }
   SeparatorScope separator(o.separator);
-  std::string bytes;
-  if (!vc::CurrentPlatform().ReadFile(o.file, bytes))
-    throw std::runtime_error("cannot read " + o.file);
-  const std::string stream = OrderLinesOfFile(bytes, o.compressed);
+  const std::string stream = ReadOrderLinesFile(o.file, o.compressed);
 
   std::string saved;
   WithGridWindows(o.actions, [&] {

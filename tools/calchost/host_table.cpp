@@ -1,7 +1,10 @@
 #include "tools/calchost/host_table.h"
 
+#include <stdexcept>
+
 #include "core/grid/order_line_stream.h"
 #include "core/host/value_compression.h"
+#include "core/platform/platform.h"
 
 namespace calchost {
 
@@ -22,6 +25,12 @@ std::string OrderLinesOfFile(const std::string& bytes, bool compressed) {
   if (!table.Locate("DATA")) return plain;
   const std::string data = table.ValueA();
   return TableAllowsCompression(table) ? vc::DecompressStream(data) : data;
+}
+
+std::string ReadOrderLinesFile(const std::string& path, bool compressed) {
+  std::string bytes;
+  if (!vc::CurrentPlatform().ReadFile(path, bytes)) throw std::runtime_error("cannot read " + path);
+  return OrderLinesOfFile(bytes, compressed);
 }
 
 }  // namespace calchost

@@ -16,5 +16,7 @@ bool TableAllowsCompression(const vc::ExchangeTable& table);
 // table text they hold (unpacked when the table allows compression), else
 // the bytes as they are. compressed: the stream itself is packed.
 std::string OrderLinesOfFile(const std::string& bytes, bool compressed);
+// The same for the file at path; std::runtime_error when it cannot be read.
+std::string ReadOrderLinesFile(const std::string& path, bool compressed);
 
 }  // namespace calchost
