@@ -1,18 +1,12 @@
 #include "shell/win32/cursors.h"
 
+#include <cstddef>
+
 #include "core/ui/types.h"
 
 namespace vc::win {
 
 namespace {
-
-struct Registered {
-  int number;
-  HCURSOR cursor;  // owned; destroyed by ReleaseModuleCursors
-};
-
-// A fixed table: registration runs inside DllMain, where less is better.
-Registered g_cursors[6] = {};
 
 struct CursorResource {
   int number;
@@ -28,6 +22,19 @@ const CursorResource kCursorResources[] = {
     {ui::crWaitAnimated, "CRCURSOR_WAIT", true},
     {ui::crPdfAnimated, "CRCURSOR_PDF", true},
 };
+constexpr std::size_t kCursorCount = sizeof kCursorResources / sizeof kCursorResources[0];
+
+// Registration only names the module: each cursor is made from its
+// resource when it is first asked for. Making all six takes about 8 ms
+// under Wine, on every load of the library, and a call that opens and
+// closes shows only the wait cursor. A fixed table, as registration runs
+// inside DllMain.
+HMODULE g_resources = nullptr;
+struct Slot {
+  bool tried;
+  HCURSOR cursor;  // owned; destroyed by ReleaseModuleCursors
+};
+Slot g_cursors[kCursorCount] = {};
 
 // The system builds an animated cursor straight from the RIFF bytes of the
 // resource, so nothing has to go through a temporary file.
@@ -63,23 +70,30 @@ const SystemCursor kSystemCursors[] = {
 
 void RegisterModuleCursors(HMODULE module) {
   ReleaseModuleCursors();
-  std::size_t slot = 0;
-  for (const CursorResource& r : kCursorResources) {
-    HCURSOR cursor = r.animated ? LoadAnimatedCursor(module, r.name) : LoadPlainCursor(module, r.name);
-    if (cursor) g_cursors[slot++] = Registered{r.number, cursor};
-  }
+  g_resources = module;
 }
 
 void ReleaseModuleCursors() {
-  for (Registered& r : g_cursors) {
-    if (r.cursor) ::DestroyCursor(r.cursor);
-    r = Registered{};
+  for (Slot& slot : g_cursors) {
+    if (slot.cursor) ::DestroyCursor(slot.cursor);
+    slot = Slot{};
   }
+  g_resources = nullptr;
 }
 
 HCURSOR RegisteredCursor(int number) {
-  for (const Registered& r : g_cursors)
-    if (r.cursor && r.number == number) return r.cursor;
+  if (!g_resources) return nullptr;
+  for (std::size_t i = 0; i < kCursorCount; ++i) {
+    const CursorResource& r = kCursorResources[i];
+    if (r.number != number) continue;
+    Slot& slot = g_cursors[i];
+    if (!slot.tried) {
+      slot.tried = true;  // one that cannot be loaded is not tried again
+      slot.cursor = r.animated ? LoadAnimatedCursor(g_resources, r.name)
+                               : LoadPlainCursor(g_resources, r.name);
+    }
+    return slot.cursor;
+  }
   return nullptr;
 }
 
