@@ -1,5 +1,6 @@
-// Any bytes load without a fault, and what the writer makes of the rows
-// reads back as the very same rows.
+// Any bytes load without a fault, NUL bytes after them (a map's padding)
+// change nothing, and what the writer makes of the rows reads back as the
+// very same rows.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::string text = vc::SaveExchangeTable(table);
+  // The module reads a map only up to its padding.
+  vc::ExchangeTable padded;
+  vc::LoadExchangeTable(padded, std::string(reinterpret_cast<const char*>(data), size) +
+                                    std::string(size % 7 + 1, '\0'));
+  if (vc::SaveExchangeTable(padded) != text) std::abort();
+
   vc::ExchangeTable again;
   vc::LoadExchangeTable(again, text);
   if (again.RowCount() != table.RowCount()) std::abort();

@@ -104,6 +104,21 @@ std::int32_t MemoryMappedFileStream::Read(void* buffer, std::int32_t count) {
   return static_cast<std::int32_t>(n);
 }
 
+std::int32_t MemoryMappedFileStream::SizeBeforeNulPadding() const {
+  if (!memory_ || size_ <= 0) return 0;
+  // Backwards a word at a time: the padding is nearly all of a map.
+  const unsigned char* const begin = memory_;
+  const unsigned char* p = memory_ + size_;
+  while (p - begin >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p - 8, sizeof word);
+    if (word != 0) break;
+    p -= 8;
+  }
+  while (p != begin && p[-1] == 0) --p;
+  return static_cast<std::int32_t>(p - begin);
+}
+
 std::int32_t MemoryMappedFileStream::Write(const void* buffer, std::int32_t count) {
   if (position_ < 0 || count < 0) return 0;
   std::int64_t end = std::int64_t(position_) + count;

@@ -54,6 +54,10 @@ class MemoryMappedFileStream {
 
   // Copies up to count bytes from the position, never past Size().
   std::int32_t Read(void* buffer, std::int32_t count);
+  // How many bytes from the start there are up to the last one that is not
+  // NUL (0 for a map of NULs or a closed stream): what lies beyond is the
+  // padding a host writes after its text.
+  std::int32_t SizeBeforeNulPadding() const;
   // Throws EFOpenError "Cannot change size of an open mapping object %s"
   // for a write that would end past the capacity; the stream is closed then.
   std::int32_t Write(const void* buffer, std::int32_t count);

@@ -44,9 +44,15 @@ void TFCalcBasisClass::OpenExchange(const std::string& mapName) {
   FMapName = mapName;
   mapStream_ = std::make_unique<MemoryMappedFileStream>(
       FMapName, MemoryMappedFileStream::kReadWrite, kExchangeMapSize);
-  std::vector<char> copy(kExchangeMapSize);
+  // The table is read from a copy, so that nothing another process writes
+  // into the map meanwhile changes it under the reader. The NUL bytes after
+  // the host's text read as line breaks that make no line: the copy ends
+  // before them (a fresh megabyte to copy into costs a call about 4 ms under
+  // Wine).
+  const std::int32_t used = mapStream_->SizeBeforeNulPadding();
+  std::vector<char> copy(static_cast<std::size_t>(used));
   mapStream_->SetPosition(0);
-  std::int32_t got = mapStream_->Read(copy.data(), kExchangeMapSize);
+  const std::int32_t got = mapStream_->Read(copy.data(), used);
   LoadExchangeTable(mapKM_, copy.data(), std::size_t(got));
 }
 

@@ -360,6 +360,25 @@ TEST(map_stream, reading_stops_at_the_size_and_keeps_a_position_past_it) {
   EXPECT_EQ(stream.Position(), 0);
 }
 
+// The host's text ends before the NUL bytes it pads the map with; a NUL
+// inside the text belongs to it. The word-sized steps must not skip a byte.
+TEST(map_stream, the_size_before_the_padding_ends_after_the_last_byte_that_is_not_nul) {
+  const std::vector<std::vector<std::size_t>> cases = {
+      {}, {0}, {7}, {8}, {9}, {3, 40}, {55}, {56}, {57}, {63}, {0, 63}};
+  for (const auto& marked : cases) {
+    FakeMappingApi api;
+    api.memory.assign(80, 0);
+    api.reportedSize = 80;
+    api.memory[70] = 'x';  // beyond the stream's size: not the stream's
+    for (std::size_t at : marked) api.memory[at] = 'a';
+    MemoryMappedFileStream stream("Map", MemoryMappedFileStream::kReadWrite, 64, api);
+    const std::int32_t expected = marked.empty() ? 0 : std::int32_t(marked.back() + 1);
+    EXPECT_EQ(stream.SizeBeforeNulPadding(), expected) << expected;
+    stream.Close();
+    EXPECT_EQ(stream.SizeBeforeNulPadding(), 0);
+  }
+}
+
 TEST(map_stream, seek_moves_from_start_position_or_end_without_range_check) {
   struct Case {
     std::int32_t offset;
