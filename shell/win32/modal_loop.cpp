@@ -77,6 +77,7 @@ int Win32WindowSystem::ShowModal(ui::Form& form) {
   window->ShowNow();
   MarkPhaseEnd("show");
 
+  bool idle = false;
   for (;;) {
     if (form.ModalDone()) break;
     if (!::IsWindow(handle)) {
@@ -85,8 +86,11 @@ int Win32WindowSystem::ShowModal(ui::Form& form) {
     }
     MSG message{};
     // The window has painted all it shows once the queue first runs dry.
-    if (PhaseMarksRecording() && !::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE))
+    if (!idle && !::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+      idle = true;
       MarkPhaseEnd("first paint");
+      RegisterPendingDrops();
+    }
     const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) {
       // WM_QUIT belongs to the host's own loop: hand it on.

@@ -54,7 +54,6 @@ void Win32WindowSystem::FormCreated(ui::Form& form) {
                   static_cast<unsigned long>(::GetLastError()));
     throw Error(text);
   }
-  WindowsBuilt(form);
 }
 
 void Win32WindowSystem::FlushPendingPosts(const ui::Control& control) {
@@ -62,14 +61,6 @@ void Win32WindowSystem::FlushPendingPosts(const ui::Control& control) {
   if (pending == pendingPosts_.end()) return;
   for (const MSG& m : pending->second) ::PostMessageA(HandleOf(control), m.message, m.wParam, m.lParam);
   pendingPosts_.erase(pending);
-}
-
-// Posts waiting for a window went out as each window was built (Build); a
-// form built as another form's child registers its drop target here.
-void Win32WindowSystem::WindowsBuilt(ui::Control& control) {
-  if (auto* form = dynamic_cast<ui::Form*>(&control); form && HandleOf(*form))
-    RegisterPendingDrop(*form);
-  for (ui::Control* child : control.Children()) WindowsBuilt(*child);
 }
 
 void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
@@ -104,10 +95,7 @@ bool Win32WindowSystem::AwaitsSheet(const ui::Control& control) const {
 void Win32WindowSystem::BuildDeferredChildren(const ui::Control& sheet) {
   HWND sheetWindow = HandleOf(sheet);
   if (!sheetWindow || !deferredSheets_.erase(&sheet)) return;
-  for (ui::Control* child : sheet.Children()) {
-    Build(*child, sheetWindow);
-    WindowsBuilt(*child);
-  }
+  for (ui::Control* child : sheet.Children()) Build(*child, sheetWindow);
 }
 
 RECT Win32WindowSystem::PlacementOf(const ControlWindow& window) const {
@@ -307,6 +295,13 @@ void Win32WindowSystem::RegisterPendingDrop(ui::Form& form) {
   // A refused registration (OLE not initialised on this thread) leaves a
   // window that takes no drops; it works otherwise.
   if (it != dropTargets_.end() && window && !it->second->Registered()) it->second->Register(window);
+}
+
+void Win32WindowSystem::RegisterPendingDrops() {
+  for (auto& [form, target] : dropTargets_) {
+    HWND window = HandleOf(*form);
+    if (window && !target->Registered()) target->Register(window);
+  }
 }
 
 void Win32WindowSystem::RevokeDropTarget(ui::Form& form) { dropTargets_.erase(&form); }

@@ -118,14 +118,18 @@ class Win32WindowSystem : public ui::WindowSystem {
   bool DefersChildren(ui::Control& control) const;
   // Whether the control sits on a sheet whose children wait for it.
   bool AwaitsSheet(const ui::Control& control) const;
-  // What waits for a form's window (drop registration, posted messages),
-  // for the forms among control and its children, once their windows exist.
-  void WindowsBuilt(ui::Control& control);
   // Destroys the window with its child windows and forgets them all.
   void DestroyWindowOf(ControlWindow& window);
   RECT PlacementOf(const ControlWindow& window) const;
   HDC MeasuringDc();
   void RegisterPendingDrop(ui::Form& form);
+  // A form that asked for drops before it had a window takes them once a
+  // modal loop first runs dry (the window has painted then): no drop can
+  // come sooner, and a call that ends before that (an import the host
+  // named, a window closed at once) never pays for OLE's first
+  // registration, about 7 ms under Wine. A form whose window exists
+  // registers at once (RegisterDropTarget).
+  void RegisterPendingDrops();
   // Messages posted to a control before it had a window.
   void FlushPendingPosts(const ui::Control& control);
 

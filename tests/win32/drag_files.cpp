@@ -3,6 +3,7 @@
 #include <ole2.h>
 
 #include "tests/win32/fake_data_object.h"
+#include "tests/win32/window_driver.h"
 
 namespace vc::test {
 
@@ -29,6 +30,9 @@ class DropOnSecondLook : public IDropSource {
 }  // namespace
 
 HRESULT DragFilesOnto(HWND window, const std::vector<std::string>& files) {
+  // A window may take drops a moment after it shows (once its loop first
+  // runs dry); the system marks a registered one with this property.
+  WindowDriver::WaitUntil([window] { return ::GetPropA(window, "OleDropTargetInterface") != nullptr; });
   ::OleInitialize(nullptr);
   RECT r{};
   ::GetWindowRect(window, &r);

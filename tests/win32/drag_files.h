@@ -1,7 +1,8 @@
 #pragma once
 // Drags files onto a window as the shell does: a real OLE drag from the
 // calling thread (never the window's own thread, which must keep handling
-// its messages), dropped in the middle of the window.
+// its messages), dropped in the middle of the window once the window takes
+// drops.
 #include "shell/win32/win32_api.h"
 
 #include <string>
