@@ -43,8 +43,9 @@ Win32WindowSystem::~Win32WindowSystem() {
 void Win32WindowSystem::FormCreated(ui::Form& form) {
   if (WindowOf(form)) return;
   // A form made while its owner form is being made (the hidden order-line
-  // view) gets its windows with the owner's, as one of its children; built
-  // now as well, they would be made twice and the first ones left behind.
+  // view) gets its windows as one of the owner's children (when it first
+  // shows, WaitsToBeShown); built now as well, they would be made twice and
+  // the first ones left behind.
   if (const auto* owner = dynamic_cast<const ui::Form*>(form.Owner()); owner && !WindowOf(*owner))
     return;
   Build(form, DialogOwner());
@@ -64,6 +65,7 @@ void Win32WindowSystem::FlushPendingPosts(const ui::Control& control) {
 }
 
 void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
+  if (WaitsToBeShown(control)) return;
   auto made = MakeControlWindow(*this, control);
   ControlWindow* window = made.get();
   windows_[&control] = std::move(made);
@@ -79,9 +81,12 @@ void Win32WindowSystem::Build(ui::Control& control, HWND parent) {
   FlushPendingPosts(control);
 }
 
+bool Win32WindowSystem::WaitsToBeShown(const ui::Control& control) {
+  auto* form = dynamic_cast<const ui::Form*>(&control);
+  return form && form->Parent() && !form->Visible();
+}
+
 bool Win32WindowSystem::DefersChildren(ui::Control& control) const {
-  if (auto* form = dynamic_cast<ui::Form*>(&control))
-    return form->Parent() && !form->Visible();
   auto* sheet = dynamic_cast<ui::TabSheet*>(&control);
   return sheet && sheet->Pages().ActivePage() != sheet;
 }
@@ -121,13 +126,11 @@ void Win32WindowSystem::ControlChanged(ui::Control& control) {
     return;
   }
   if (!window) {
-    // A control that came to a form after its window was built.
+    // A control that came to a form after its window was built, or an
+    // embedded form about to show.
     if (parentWindow) Build(control, parentWindow);
     return;
   }
-  // An embedded form that waited builds its children before it shows.
-  if (control.Visible() && deferredSheets_.count(&control) && dynamic_cast<ui::Form*>(&control))
-    BuildDeferredChildren(control);
   if (!dynamic_cast<FormWindow*>(window)) {
     if (!parentWindow) {
       DestroyWindowOf(*window);  // taken off its form

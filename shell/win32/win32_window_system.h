@@ -112,10 +112,12 @@ class Win32WindowSystem : public ui::WindowSystem {
   // A tab sheet that is not the active page gets its own window at once and
   // its children's windows when it is first shown (BuildDeferredChildren):
   // under Wine a drop-down list is a top-level window of its own, and a
-  // call that never shows the page would pay for them all the same. A form
-  // embedded hidden in another (the order lines' view) waits likewise until
-  // it is shown.
+  // call that never shows the page would pay for them all the same.
   bool DefersChildren(ui::Control& control) const;
+  // A form embedded hidden in another (the order lines' view) gets no
+  // window, nor its children, until it is first shown; its model works
+  // without them.
+  static bool WaitsToBeShown(const ui::Control& control);
   // Whether the control sits on a sheet whose children wait for it.
   bool AwaitsSheet(const ui::Control& control) const;
   // Destroys the window with its child windows and forgets them all.
