@@ -287,17 +287,11 @@ void Win32WindowSystem::PostMessage(ui::Control& control, unsigned message, std:
   pendingPosts_[&control].push_back(queued);
 }
 
+// A refused registration (OLE not initialised on this thread) leaves a
+// window that takes no drops; it works otherwise.
 void Win32WindowSystem::RegisterDropTarget(ui::Form& form, ui::DropTarget& target) {
-  dropTargets_[&form] = std::make_unique<OleDropTarget>(target);
-  RegisterPendingDrop(form);
-}
-
-void Win32WindowSystem::RegisterPendingDrop(ui::Form& form) {
-  auto it = dropTargets_.find(&form);
-  HWND window = HandleOf(form);
-  // A refused registration (OLE not initialised on this thread) leaves a
-  // window that takes no drops; it works otherwise.
-  if (it != dropTargets_.end() && window && !it->second->Registered()) it->second->Register(window);
+  auto& registered = dropTargets_[&form] = std::make_unique<OleDropTarget>(target);
+  if (HWND window = HandleOf(form)) registered->Register(window);
 }
 
 void Win32WindowSystem::RegisterPendingDrops() {

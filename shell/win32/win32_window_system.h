@@ -124,7 +124,6 @@ class Win32WindowSystem : public ui::WindowSystem {
   void DestroyWindowOf(ControlWindow& window);
   RECT PlacementOf(const ControlWindow& window) const;
   HDC MeasuringDc();
-  void RegisterPendingDrop(ui::Form& form);
   // A form that asked for drops before it had a window takes them once a
   // modal loop first runs dry (the window has painted then): no drop can
   // come sooner, and a call that ends before that (an import the host
