@@ -13,6 +13,7 @@
 #include "tools/calchost/commands.h"
 #include "tools/calchost/grid_viewer_form.h"
 #include "tools/calchost/grid_windows.h"
+#include "tools/calchost/help_option.h"
 #include "tools/calchost/host_table.h"
 #include "tools/calchost/option_reader.h"
 #include "tools/calchost/separator_scope.h"
@@ -72,11 +73,7 @@ GridOptions ParseGridOptions(const Args& args) {
 }  // namespace
 
 int RunGrid(const Args& args) {
-  for (const auto& a : args)
-    if (a == "--help" || a == "-h") {
-      std::fputs(kGridUsage, stdout);
-      return 0;
-    }
+  if (PrintedHelp(args, kGridUsage)) return 0;
   GridOptions o;
   try {
     o = ParseGridOptions(args);

@@ -10,6 +10,7 @@
 #include "core/host/value_compression.h"
 #include "core/platform/platform.h"
 #include "tools/calchost/commands.h"
+#include "tools/calchost/help_option.h"
 #include "tools/calchost/separator_scope.h"
 
 namespace calchost {
@@ -61,11 +62,7 @@ bool ParseOptions(const Args& args, Options& options) {
 }  // namespace
 
 int RunOrderLines(const Args& args) {
-  for (const auto& arg : args)
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
+  if (PrintedHelp(args, kUsage)) return 0;
   Options options;
   if (!ParseOptions(args, options)) return 2;
 

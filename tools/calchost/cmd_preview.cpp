@@ -16,6 +16,7 @@
 #include "tools/calchost/commands.h"
 #include "tools/calchost/dry_run_shell.h"
 #include "tools/calchost/grid_windows.h"
+#include "tools/calchost/help_option.h"
 #include "tools/calchost/host_table.h"
 #include "tools/calchost/option_reader.h"
 #include "tools/calchost/separator_scope.h"
@@ -107,11 +108,7 @@ void PrintLinks(const char* pane, const vc::ui::RichEditWithLinks& edit) {
 }  // namespace
 
 int RunPreview(const Args& args) {
-  for (const auto& a : args)
-    if (a == "--help" || a == "-h") {
-      std::fputs(kPreviewUsage, stdout);
-      return 0;
-    }
+  if (PrintedHelp(args, kPreviewUsage)) return 0;
   PreviewOptions o;
   try {
     o = ParsePreviewOptions(args);

@@ -16,6 +16,7 @@
 #include "core/host/map_stream.h"
 #include "core/platform/platform.h"
 #include "tools/calchost/commands.h"
+#include "tools/calchost/help_option.h"
 #include "tools/calchost/module_call.h"
 
 namespace calchost {
@@ -248,11 +249,7 @@ void PrintPhases(int call, const std::vector<vc::PhaseMark>& marks) {
 }  // namespace
 
 int RunRun(const Args& args) {
-  for (const auto& a : args)
-    if (a == "--help" || a == "-h") {
-      std::fputs(RunHelp().c_str(), stdout);
-      return 0;
-    }
+  if (PrintedHelp(args, RunHelp().c_str())) return 0;
   RunOptions o;
   try {
     o = ParseOptions(args);
