@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test: native, Windows under Wine in a virtual display, each
-# fuzz target for a few seconds, and, where this machine runs no 32-bit code,
-# the shipped 32-bit tree in the emulated guest (last: it is the slowest and
+# Runs every test: native, Windows under Wine in a
+# virtual display, each fuzz target for a few seconds, the 32-bit module built
+# twice to the same bytes, and, where this machine runs no 32-bit code, the
+# shipped 32-bit tree in the emulated guest (last: it is the slowest and
 # wants the CPU to itself). Exits non-zero when any of them fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +13,8 @@ echo "== windows tests (wine)"
 scripts/run-windows-tests.sh || status=1
 echo "== fuzz targets"
 scripts/run-fuzzers.sh || status=1
+echo "== reproducible build of the 32-bit module"
+scripts/check-reproducible.sh --dll || status=1
 if [ "$(scripts/wine-arch.sh)" = win32 ]; then
   echo "== the 32-bit tree ran directly above: no emulated guest needed"
 else
