@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every test: native, Windows under Wine in a
+# Runs every test: the documents' links, native, Windows under Wine in a
 # virtual display, each fuzz target for a few seconds, the 32-bit module built
 # twice to the same bytes, and, where this machine runs no 32-bit code, the
 # shipped 32-bit tree in the emulated guest (last: it is the slowest and
@@ -7,6 +7,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 status=0
+echo "== documents' links"
+scripts/check-doc-links.sh || status=1
 echo "== native tests"
 (cd build/native && ctest --output-on-failure -j "$(nproc)") || status=1
 echo "== windows tests (wine)"
