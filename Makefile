@@ -8,7 +8,7 @@ WINDOWS64 := build/windows64
 FUZZ := build/fuzz
 CMAKE_GEN := -G Ninja
 
-.PHONY: all setup build native windows windows64 fuzz-build test test-native test-windows test-x86 test-fuzz demo screenshots bench clean
+.PHONY: all setup build native windows windows-configure dist windows64 fuzz-build test test-native test-windows test-x86 test-fuzz demo screenshots bench clean
 
 all: build
 
@@ -21,10 +21,17 @@ native:
 	@cmake --no-warn-unused-cli -S . -B $(NATIVE) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(NATIVE) -j $(JOBS)
 
-windows:
-	@cmake --no-warn-unused-cli -S . -B $(WINDOWS) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+windows: windows-configure
 	@cmake --build $(WINDOWS) -j $(JOBS)
+
+windows-configure:
+	@cmake --no-warn-unused-cli -S . -B $(WINDOWS) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DVC_DIST_DIR="$(CURDIR)/build/dist" >/dev/null
+
+# The release package: build/dist/vcardmod-<version>-win32.zip, from the
+# shipped tree's module and calchost.exe only (docs/building.md).
+dist: setup windows-configure
+	@cmake --build $(WINDOWS) -j $(JOBS) --target dist
 
 # The 64-bit build of the same sources, for running the Windows tests on a
 # machine whose kernel runs no 32-bit code (scripts/wine-arch.sh).
