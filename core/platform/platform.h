@@ -5,6 +5,7 @@
 // where it touches the file system.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/platform/format_settings.h"
 
@@ -27,6 +28,11 @@ class Platform {
   // become their best-fit form or '?'.
   virtual std::string WideToAnsi(const std::u16string& text) = 0;
   virtual std::u16string AnsiToWide(const std::string& text) = 0;
+  // Text in the Windows code page `codePage` (932 Shift_JIS, 1251, 28595
+  // ISO-8859-5 ...) as UTF-16; bytes the code page does not define become
+  // U+FFFD or the code page's own default. False, with `wide` untouched, when
+  // the system cannot convert from that code page.
+  virtual bool CodePageToWide(unsigned codePage, std::string_view bytes, std::u16string& wide) = 0;
 
   virtual bool FileExists(const std::string& path) = 0;
   virtual bool IsDirectory(const std::string& path) = 0;
@@ -95,6 +101,9 @@ class OverridingPlatform : public Platform {
   }
   std::string WideToAnsi(const std::u16string& t) override { return inner_.WideToAnsi(t); }
   std::u16string AnsiToWide(const std::string& t) override { return inner_.AnsiToWide(t); }
+  bool CodePageToWide(unsigned c, std::string_view b, std::u16string& w) override {
+    return inner_.CodePageToWide(c, b, w);
+  }
   bool FileExists(const std::string& p) override { return inner_.FileExists(p); }
   bool IsDirectory(const std::string& p) override { return inner_.IsDirectory(p); }
   bool CreateDirectories(const std::string& p) override { return inner_.CreateDirectories(p); }

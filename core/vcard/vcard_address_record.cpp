@@ -2,7 +2,6 @@
 
 #include "core/vcard/vcard_append_distinct.h"
 #include "core/vcard/vcard_property.h"
-#include "core/vcard/vcard_quoted_printable.h"
 #include "core/vcard/vcard_value.h"
 
 namespace vc {
@@ -11,9 +10,51 @@ namespace {
 
 constexpr int kTargetCount = 20;
 constexpr int kFirstTargetLine = 13;
-// Far beyond any real card. Each value is searched for in the collected text,
-// so without a limit a file of nothing but TEL lines took minutes per MB.
-constexpr std::size_t kMaxCollectedLength = 4096;
+// An ADR that marks no preference ranks below every one that does.
+constexpr unsigned kNotPreferred = ~0u;
+
+bool AllEmpty(const std::vector<std::string>& pieces, std::initializer_list<std::size_t> taken) {
+  for (std::size_t i : taken)
+    if (!pieces[i].empty()) return false;
+  return true;
+}
+
+// Where a card marks an address as preferred: "PREF=1" (vCard 4: the lowest
+// value is the most preferred), "TYPE=WORK,PREF", "type=pref", or a bare
+// "PREF" (vCard 2.1). A preference without a number ranks as 1.
+unsigned PreferenceRank(std::string_view parameters) {
+  unsigned best = kNotPreferred;
+  std::size_t start = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i <= parameters.size(); ++i) {
+    if (i < parameters.size() && parameters[i] == '"') quoted = !quoted;
+    if (i < parameters.size() && (parameters[i] != ';' || quoted)) continue;
+    std::string_view parameter = parameters.substr(start, i - start);
+    start = i + 1;
+    const std::size_t equals = parameter.find('=');
+    if (equals != std::string_view::npos && EqualsUpper(parameter.substr(0, equals), "PREF")) {
+      unsigned rank = 0;
+      for (char c : parameter.substr(equals + 1)) {
+        if (c < '0' || c > '9' || rank > 1000) break;
+        rank = rank * 10 + unsigned(c - '0');
+      }
+      if (rank < best) best = rank == 0 ? 1 : rank;
+      continue;
+    }
+    // TYPE=WORK,PREF, TYPE="work,pref", bare PREF or WORK,PREF.
+    std::string_view types = equals == std::string_view::npos ? parameter : parameter.substr(equals + 1);
+    std::size_t from = 0;
+    for (std::size_t j = 0; j <= types.size(); ++j) {
+      if (j < types.size() && types[j] != ',') continue;
+      std::string_view type = types.substr(from, j - from);
+      from = j + 1;
+      while (!type.empty() && (type.front() == '"' || type.front() == ' ')) type.remove_prefix(1);
+      while (!type.empty() && (type.back() == '"' || type.back() == ' ')) type.remove_suffix(1);
+      if (EqualsUpper(type, "PREF") && best > 1) best = 1;
+    }
+  }
+  return best;
+}
 
 // Pieces of a structured value, at least `count` of them, each ready for an
 // address line.
@@ -30,8 +71,12 @@ std::string WithoutTelScheme(std::string number) {
   return number;
 }
 
+// Each value is searched for in the collected text, so without a bound a
+// file of nothing but TEL lines took minutes per MB. A value that would
+// carry the text past the bound is left out whole rather than cut.
 void Collect(const std::string& value, std::string& collected) {
-  if (collected.size() < kMaxCollectedLength) AppendDistinct(value, collected);
+  if (collected.empty() || collected.size() + 3 + value.size() <= kMaxAddressLineLength)
+    AppendDistinct(value, collected);
 }
 
 void PlaceContact(std::vector<std::string>& lines, int target, const std::string& text) {
@@ -52,21 +97,28 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
   lines[kLineMarker] = "2";
   std::string telephone, mobile, fax, email;
   std::string formattedName;
+  unsigned addressRank = kNotPreferred;
 
   for (const std::string& cardLine : cardLines) {
-    const std::string decoded = DecodeQuotedPrintableLine(cardLine);
-    const CardProperty property = ParseCardProperty(decoded);
+    const CardProperty property = ParseCardProperty(cardLine);
     const std::string value(property.value);
+    // A property whose pieces are all empty changes nothing an earlier line
+    // set: PDAs write an empty ADR for every unused kind of address.
     if (EqualsUpper(property.name, "N")) {
       const std::vector<std::string> name = Pieces(value, 4);
+      if (AllEmpty(name, {0, 1, 2, 3})) continue;
       lines[kLineHonorificPrefix] = name[3];
       lines[kLineAdditionalNames] = name[2];
       lines[kLineFamilyName] = name[0];
       lines[kLineGivenName] = name[1];
     } else if (EqualsUpper(property.name, "FN")) {
-      formattedName = AddressLineText(value);
+      std::string text = AddressLineText(value);
+      if (!text.empty()) formattedName = std::move(text);
     } else if (EqualsUpper(property.name, "ORG")) {
-      lines[kLineOrganisation] = AddressLineText(value);
+      std::string text = AddressLineText(value);
+      // "ORG:;" is as empty as "ORG:".
+      if (text.find_first_not_of("; ") != std::string::npos)
+        lines[kLineOrganisation] = std::move(text);
     } else if (EqualsUpper(property.name, "TEL")) {
       const std::string number = WithoutTelScheme(AddressLineText(value));
       if (ParametersContain(property.parameters, "FAX"))
@@ -79,6 +131,14 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
       Collect(AddressLineText(value), email);
     } else if (EqualsUpper(property.name, "ADR")) {
       const std::vector<std::string> address = Pieces(value, 7);
+      // Only the pieces the record takes count: an address of nothing but a
+      // country would wipe street, postal code and locality.
+      if (AllEmpty(address, {2, 3, 5})) continue;
+      // A preferred address wins over later ones; among equals the later
+      // one wins.
+      const unsigned rank = PreferenceRank(property.parameters);
+      if (rank > addressRank) continue;
+      addressRank = rank;
       lines[kLineLocality] = address[3];
       lines[kLineStreet] = address[2];
       lines[kLinePostalCode] = address[5];
@@ -94,6 +154,8 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
   PlaceContact(lines, targets.telephone, telephone);
   PlaceContact(lines, targets.email, email);
   PlaceContact(lines, targets.mobile, mobile);
+  for (std::string& line : lines)
+    if (line.size() > kMaxAddressLineLength) line.resize(kMaxAddressLineLength);
   return lines;
 }
 

@@ -21,6 +21,12 @@ enum AddressLine {
   kLineOrganisation = 12,
 };
 
+// No address line is longer: far beyond any name, street or list of
+// numbers, and 44 such lines leave the host's 1,000,000-byte map to the
+// order lines (a 900 KB organisation name made the commit fail as if the
+// order were too large).
+constexpr std::size_t kMaxAddressLineLength = 1024;
+
 // True for the properties the rules take: N, FN, ORG, TEL, EMAIL, ADR (any
 // letter case).
 bool IsImportedProperty(std::string_view name);
@@ -33,9 +39,13 @@ bool IsImportedProperty(std::string_view name);
 // when its parameters hold FAX, else to Mobile when they hold CELL), EMAIL:
 // collected with AppendDistinct and placed at 13 + target in the order fax,
 // telephone, e-mail, mobile, so the later kind wins a shared target; a target
-// outside 0..19 places nothing. A kind whose collected text has reached 4096
-// characters takes no further values. Quoted-printable values are decoded
-// first.
+// outside 0..19 places nothing. A collected text takes no value that would
+// carry it past kMaxAddressLineLength, and every line is cut there. An N,
+// ORG or FN whose pieces are all empty, and an ADR whose street, locality
+// and postal code are empty, change nothing. An ADR marked as preferred
+// (PREF=n, the lowest n first; TYPE=PREF or a bare PREF rank as 1) wins
+// over the others; among equals the later one wins. The lines come decoded
+// (CardFileText::ForEachCard).
 std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string>& cardLines,
                                                    const ContactTargets& targets);
 

@@ -26,9 +26,9 @@ struct CardSummary {
 };
 
 // Every card of the file in one pass, in file order, as ReadVCardAddressLines
-// reads the card of the same index. A file without any card is one card
-// (the whole text), so the list is never empty. Throws vc::Error when the
-// file cannot be opened or read. Writes nothing.
+// reads the card of the same index. A text without BEGIN:VCARD is one card
+// when it holds a line the import takes; an empty file lists no card.
+// Throws vc::Error when the file cannot be opened or read. Writes nothing.
 std::vector<CardSummary> ListVCards(const std::string& fileName);
 // The same from the bytes of a card file. Never throws on bad bytes.
 std::vector<CardSummary> ListVCardsFromBytes(std::string_view bytes);

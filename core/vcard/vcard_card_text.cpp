@@ -1,10 +1,12 @@
 #include "core/vcard/vcard_card_text.h"
 
 #include "core/base/error.h"
+#include "core/platform/cp1252.h"
 #include "core/platform/platform.h"
 #include "core/vcard/vcard_address_record.h"
 #include "core/vcard/vcard_charset.h"
 #include "core/vcard/vcard_file_encoding.h"
+#include "core/vcard/vcard_line_decoding.h"
 
 namespace vc {
 
@@ -26,16 +28,26 @@ bool AnyLineHoldsUtf8MultiByte(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::string UnreadableCardFileMessage(const std::string& fileName) {
+  if (fileName.empty()) return "Die Vcard-Datei kann nicht gelesen werden.";
+  return "Die Vcard-Datei \"" + fileName + "\" kann nicht gelesen werden.";
+}
+
 std::string ReadCardFile(const std::string& fileName) {
   std::string bytes;
-  if (!CurrentPlatform().ReadFile(fileName, bytes))
-    throw Error("Die Vcard-Datei \"" + fileName + "\" kann nicht gelesen werden.");
+  if (!CurrentPlatform().ReadFile(fileName, bytes)) throw Error(UnreadableCardFileMessage(fileName));
   return bytes;
+}
+
+std::string CardFileText::ConvertedText() const {
+  return CurrentPlatform().WideToAnsi(Utf8ToUtf16(convertedText_));
 }
 
 CardFileText::CardFileText(std::string_view bytes) {
   if (TestBytesUnicode(bytes) == UnicodeTestResult::Yes) {
-    convertedText_ = Utf16TextToAnsi(bytes);
+    // As UTF-8, so that each card's names are transliterated by its own
+    // table (ForEachCard).
+    convertedText_ = Utf16TextToUtf8(bytes);
     converted_ = true;
     text_ = convertedText_;
   } else {
@@ -53,8 +65,10 @@ void CardFileText::ForEachCard(const CardLinesSink& each) const {
     // Judged per card on the unfolded lines the rules take: a fold may split
     // a UTF-8 sequence, and a stray byte elsewhere in the file must not
     // decide it.
-    if (!converted_ && (utf8Marked_ || AnyLineHoldsUtf8MultiByte(lines)))
-      for (std::string& line : lines) line = Utf8ToAnsi(line);
+    const CardEncoding encoding = converted_ || utf8Marked_       ? CardEncoding::Unicode
+                                  : AnyLineHoldsUtf8MultiByte(lines) ? CardEncoding::Utf8
+                                                                     : CardEncoding::Ansi;
+    DecodeCardLines(lines, encoding);
     return each(std::move(lines));
   });
 }

@@ -12,6 +12,10 @@
 
 namespace vc {
 
+// "Die Vcard-Datei "NAME" kann nicht gelesen werden.", without the quoted
+// name when fileName is empty (a card from bytes).
+std::string UnreadableCardFileMessage(const std::string& fileName);
+
 // The bytes of a card file; throws vc::Error naming the file when it cannot
 // be read.
 std::string ReadCardFile(const std::string& fileName);
@@ -26,21 +30,21 @@ class CardFileText {
   CardFileText(const CardFileText&) = delete;
   CardFileText& operator=(const CardFileText&) = delete;
 
-  // True when the bytes were UTF-16; ConvertedText() then holds the whole
-  // ANSI text (lines ended by CR LF).
+  // True when the bytes were UTF-16; ConvertedText() then gives the whole
+  // text in the ANSI code page (lines ended by CR LF).
   bool Converted() const { return converted_; }
-  const std::string& ConvertedText() const { return convertedText_; }
+  std::string ConvertedText() const;
 
   // The lines the import takes (N, FN, ORG, TEL, EMAIL, ADR) of every card,
-  // in file order, in one pass (see ForEachCardLines), brought into the
-  // ANSI code page.
+  // in file order, in one pass (see ForEachCardLines), decoded and brought
+  // into the ANSI code page card by card (DecodeCardLines).
   void ForEachCard(const CardLinesSink& each) const;
   // Those lines of card `index` (0 for the first); nullopt when the text
   // holds fewer cards.
   std::optional<std::vector<std::string>> Card(std::size_t index) const;
 
  private:
-  std::string convertedText_;
+  std::string convertedText_;  // UTF-8
   std::string_view text_;  // into the bytes, or into convertedText_
   bool converted_ = false;
   bool utf8Marked_ = false;

@@ -1,5 +1,6 @@
 #include "core/vcard/vcard_file_encoding.h"
 
+#include "core/platform/cp1252.h"
 #include "core/platform/platform.h"
 
 namespace vc {
@@ -45,7 +46,9 @@ UnicodeTestResult TestFileUnicode(const std::string& fileName) {
   return TestBytesUnicode(bytes);
 }
 
-std::string Utf16TextToAnsi(std::string_view bytes) {
+namespace {
+
+std::u16string Utf16TextUnits(std::string_view bytes) {
   std::size_t start = 0;
   bool bigEndian = false;
   if (bytes.size() >= 2 && ByteAt(bytes, 0) == 0xFF && ByteAt(bytes, 1) == 0xFE) {
@@ -76,7 +79,15 @@ std::string Utf16TextToAnsi(std::string_view bytes) {
       text += unit;
     }
   }
-  return CurrentPlatform().WideToAnsi(text);
+  return text;
 }
+
+}  // namespace
+
+std::string Utf16TextToAnsi(std::string_view bytes) {
+  return CurrentPlatform().WideToAnsi(Utf16TextUnits(bytes));
+}
+
+std::string Utf16TextToUtf8(std::string_view bytes) { return Utf16ToUtf8(Utf16TextUnits(bytes)); }
 
 }  // namespace vc

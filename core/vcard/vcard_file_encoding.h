@@ -21,5 +21,8 @@ UnicodeTestResult TestBytesUnicode(std::string_view bytes);
 // zero bytes is taken as the high byte. The mark itself and a trailing odd
 // byte are left out; a zero character stays (the reader ends the text there).
 std::string Utf16TextToAnsi(std::string_view bytes);
+// The same text as UTF-8, losing nothing (a lone surrogate becomes U+FFFD's
+// bytes): the reader converts it into ANSI card by card.
+std::string Utf16TextToUtf8(std::string_view bytes);
 
 }  // namespace vc

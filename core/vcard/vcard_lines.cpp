@@ -30,6 +30,27 @@ bool IsCardBoundary(const CardProperty& property, std::string_view upperName) {
   return EqualsUpper(value, "VCARD");
 }
 
+// "BEGIN:VCARD" or "END:VCARD" on a physical line of its own (letter case,
+// group and blanks as IsCardBoundary allows them).
+bool IsBoundaryLine(std::string_view line) {
+  const CardProperty property = ParseCardProperty(line);
+  return IsCardBoundary(property, "BEGIN") || IsCardBoundary(property, "END");
+}
+
+// A library's writer glues cards together as "END:VCARDBEGIN:VCARD" (in
+// UTF-16 as well); the line then holds the end of one card and the start of
+// the next.
+bool SplitsIntoGluedCards(std::string_view line, std::string_view& end, std::string_view& begin) {
+  constexpr std::string_view kEnd = "END:VCARD";
+  if (line.size() <= kEnd.size() || !EqualsUpper(line.substr(0, kEnd.size()), kEnd)) return false;
+  std::string_view rest = line.substr(kEnd.size());
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  if (!IsCardBoundary(ParseCardProperty(rest), "BEGIN")) return false;
+  end = line.substr(0, kEnd.size());
+  begin = rest;
+  return true;
+}
+
 bool IsBoundaryName(std::string_view name) {
   return EqualsUpper(name, "BEGIN") || EqualsUpper(name, "END");
 }
@@ -75,9 +96,10 @@ class CardSplitter {
   }
 
   // The end of the text: a card without its END ends here, and a text
-  // without any BEGIN is one card.
+  // without any BEGIN is one card when it holds a wanted line (an empty
+  // file, a picture or a letter is no card).
   void Finish() {
-    if (!stopped_ && (!sawBegin_ || depth_ > 0)) HandOn();
+    if (!stopped_ && (sawBegin_ ? depth_ > 0 : !lines_.empty())) HandOn();
   }
 
  private:
@@ -146,34 +168,45 @@ void ForEachCardLines(std::string_view text,
                       const CardLinesSink& each) {
   CardSplitter splitter(wanted, each);
   ContentLine current;
-  std::size_t position = 0;
-  std::string_view line;
   bool emptyAfterSoftBreak = false;
-  while (!splitter.Done() && NextPhysicalLine(text, position, line)) {
+  auto take = [&](std::string_view line) {
     if (current.open && current.quotedPrintable && current.endsWithSoftBreak) {
       // Phone exports put empty lines between the pieces of a soft-broken
       // value, and CR CR LF line ends read as an empty line after each line:
       // the value goes on behind them, unless a new content line follows.
+      // BEGIN:VCARD and END:VCARD always end it: a value cut at a card's end
+      // must not swallow the cards after it.
       if (line.empty()) {
         emptyAfterSoftBreak = true;
-        continue;
+        return;
       }
-      const bool valueEnded = emptyAfterSoftBreak && StartsContentLine(line);
+      const bool valueEnded =
+          IsBoundaryLine(line) || (emptyAfterSoftBreak && StartsContentLine(line));
       emptyAfterSoftBreak = false;
       if (!valueEnded) {
         current.ContinueAfterSoftBreak(line);
-        continue;
+        return;
       }
       current.ContinueAfterSoftBreak(std::string_view());  // drops the "="
     }
     if (line.empty()) {
-      continue;
+      return;
     } else if (IsBlank(line.front())) {
       // A fold with no line before it continues nothing.
       if (current.open) current.ContinueFold(line);
     } else {
       if (current.open && current.kept) splitter.Take(std::move(current.text));
       current.Start(line, wanted);
+    }
+  };
+  std::size_t position = 0;
+  std::string_view line, end, begin;
+  while (!splitter.Done() && NextPhysicalLine(text, position, line)) {
+    if (SplitsIntoGluedCards(line, end, begin)) {
+      take(end);
+      if (!splitter.Done()) take(begin);
+    } else {
+      take(line);
     }
   }
   if (!splitter.Done() && current.open && current.kept) splitter.Take(std::move(current.text));

@@ -21,7 +21,10 @@ namespace vc {
 //   line break: it goes, and the next physical line follows whatever it
 //   holds. Empty lines behind a soft break are skipped; the value goes on
 //   with the next line unless that one starts a content line of its own
-//   (a name of letters, digits and "-", then the value's colon).
+//   (a name of letters, digits and "-", then the value's colon). A line
+//   BEGIN:VCARD or END:VCARD always ends the value.
+// A line "END:VCARDBEGIN:VCARD" (cards glued together) is read as the two
+// lines it stands for.
 //
 // Only the lines whose property name `wanted` accepts are returned; the
 // others, photo bodies above all, are skipped without being copied. Never
@@ -36,8 +39,9 @@ using CardLinesSink = std::function<bool(std::vector<std::string>&& lines)>;
 // gives the first: cards are the BEGIN:VCARD ... END:VCARD blocks at the top
 // level (nested ones belong to the card around them), and text between them
 // belongs to none. A text without any BEGIN:VCARD is a single card, the
-// whole text, so there is always at least one card (an empty text gives one
-// without lines). A card without its END reaches to the end of the text.
+// whole text, when it holds a wanted line, and no card otherwise (an empty
+// text, a letter, a picture). A card without its END reaches to the end of
+// the text.
 void ForEachCardLines(std::string_view text,
                       const std::function<bool(std::string_view name)>& wanted,
                       const CardLinesSink& each);

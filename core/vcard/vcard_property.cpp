@@ -79,6 +79,25 @@ bool ParametersContain(std::string_view parameters, std::string_view upperWord) 
   return false;
 }
 
+std::string_view DeclaredCharset(std::string_view parameters) {
+  std::size_t start = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i <= parameters.size(); ++i) {
+    if (i < parameters.size() && parameters[i] == '"') quoted = !quoted;
+    if (i < parameters.size() && (parameters[i] != ';' || quoted)) continue;
+    std::string_view parameter = StripBlanks(parameters.substr(start, i - start));
+    start = i + 1;
+    if (EqualsUpper(parameter, "UTF-8")) return parameter;
+    constexpr std::string_view kCharset = "CHARSET=";
+    if (parameter.size() < kCharset.size() || !EqualsUpper(parameter.substr(0, kCharset.size()), kCharset))
+      continue;
+    std::string_view name = StripBlanks(parameter.substr(kCharset.size()));
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    return name;
+  }
+  return std::string_view();
+}
+
 bool IsQuotedPrintable(const CardProperty& property) {
   return HasParameter(property.parameters, "ENCODING=QUOTED-PRINTABLE") ||
          HasParameter(property.parameters, "QUOTED-PRINTABLE");

@@ -45,6 +45,9 @@ bool ParametersContain(std::string_view parameters, std::string_view upperWord);
 bool IsQuotedPrintable(const CardProperty& property);
 // "CHARSET=UTF-8", or a bare "UTF-8" as Windows Address Book writes it.
 bool DeclaresUtf8(const CardProperty& property);
+// The name a CHARSET= parameter gives, without quotes ("" when there is
+// none; a bare "UTF-8" as Windows Address Book writes it gives "UTF-8").
+std::string_view DeclaredCharset(std::string_view parameters);
 // CHARSET= "Windows-1252" (German Outlook writes it) or one of its aliases
 // "cp1252", "cp-1252", "x-cp1252", "win-1252", "ms-ansi".
 bool DeclaresWindows1252(const CardProperty& property);

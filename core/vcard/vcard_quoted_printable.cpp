@@ -23,24 +23,31 @@ std::size_t SoftBreakLength(std::string_view rest) {
   return std::string_view::npos;
 }
 
-// Walks the encoded text once; encodedBytes receives each run of bytes that
-// came from "=XX", plainText each stretch of text that stood as it is.
-template <typename OnEncoded, typename OnPlain>
-void WalkQuotedPrintable(std::string_view encoded, OnEncoded encodedBytes, OnPlain plainText) {
+}  // namespace
+
+void WalkQuotedPrintable(std::string_view encoded, const QuotedPrintableSink& encodedBytes,
+                         const QuotedPrintableSink& plainText) {
   std::string run;
-  std::size_t i = 0;
+  std::size_t plainStart = 0, i = 0;
+  auto flushPlain = [&](std::size_t end) {
+    if (end > plainStart) plainText(encoded.substr(plainStart, end - plainStart));
+  };
   while (i < encoded.size()) {
     if (encoded[i] == '=') {
       int high = i + 1 < encoded.size() ? HexDigit(encoded[i + 1]) : -1;
       int low = i + 2 < encoded.size() ? HexDigit(encoded[i + 2]) : -1;
       if (high >= 0 && low >= 0) {
+        flushPlain(i);
         run += char(high * 16 + low);
         i += 3;
+        plainStart = i;
         continue;
       }
       std::size_t breakLength = SoftBreakLength(encoded.substr(i + 1));
       if (breakLength != std::string_view::npos) {
+        flushPlain(i);
         i += 1 + breakLength;
+        plainStart = i;
         continue;
       }
     }
@@ -48,13 +55,11 @@ void WalkQuotedPrintable(std::string_view encoded, OnEncoded encodedBytes, OnPla
       encodedBytes(run);
       run.clear();
     }
-    plainText(encoded.substr(i, 1));
     ++i;
   }
   if (!run.empty()) encodedBytes(run);
+  flushPlain(encoded.size());
 }
-
-}  // namespace
 
 std::string DecodeQuotedPrintable(std::string_view encoded) {
   std::string out;

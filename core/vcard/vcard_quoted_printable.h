@@ -1,5 +1,6 @@
 #pragma once
 // Quoted-printable (RFC 2045) as vCard 2.1 writers use it for values.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,14 @@ namespace vc {
 // "=" at the very end, or before a line end, is a soft line break and goes;
 // any other "=" stays as it is.
 std::string DecodeQuotedPrintable(std::string_view encoded);
+
+using QuotedPrintableSink = std::function<void(std::string_view)>;
+
+// Walks the encoded text once, as DecodeQuotedPrintable decodes it:
+// encodedBytes receives each run of bytes that came from "=XX" in a row,
+// plainText each stretch of text that stood as it is, in order.
+void WalkQuotedPrintable(std::string_view encoded, const QuotedPrintableSink& encodedBytes,
+                         const QuotedPrintableSink& plainText);
 
 // The character set that encoded bytes are taken in.
 enum class EncodedCharset { Latin1, Utf8, Windows1252 };

@@ -11,8 +11,10 @@ namespace vc {
 namespace {
 
 std::vector<std::string> AddressLinesOfCard(const CardFileText& text, const ContactTargets& targets,
-                                            std::size_t cardIndex) {
+                                            std::size_t cardIndex, const std::string& fileName) {
   std::optional<std::vector<std::string>> cardLines = text.Card(cardIndex);
+  // An empty file, or one without any card, must not import an empty address.
+  if (!cardLines && cardIndex == 0) throw Error(UnreadableCardFileMessage(fileName));
   if (!cardLines)
     throw Error("Die Vcard-Datei enthält keinen Kontakt Nr. " + std::to_string(cardIndex + 1) + ".");
   return AddressLinesFromCardLines(*cardLines, targets);
@@ -23,7 +25,7 @@ std::vector<std::string> AddressLinesOfCard(const CardFileText& text, const Cont
 std::vector<std::string> ReadVCardAddressLinesFromBytes(std::string_view bytes,
                                                         const ContactTargets& targets,
                                                         std::size_t cardIndex) {
-  return AddressLinesOfCard(CardFileText(bytes), targets, cardIndex);
+  return AddressLinesOfCard(CardFileText(bytes), targets, cardIndex, std::string());
 }
 
 std::vector<std::string> ReadVCardAddressLines(const std::string& fileName,
@@ -35,7 +37,7 @@ std::vector<std::string> ReadVCardAddressLines(const std::string& fileName,
   // import itself does not need it, so a failed write is no failure.
   if (text.Converted())
     CurrentPlatform().WriteFile(GetPluginTempFolder() + "00.TXT", text.ConvertedText());
-  return AddressLinesOfCard(text, targets, cardIndex);
+  return AddressLinesOfCard(text, targets, cardIndex, fileName);
 }
 
 }  // namespace vc

@@ -21,7 +21,9 @@ constexpr int kAddressLineCount = 44;
 // Reads card `cardIndex` of the file (0, the first, by default; a file of
 // several cards lists them with ListVCards) and returns exactly 44 address
 // lines (line 0 "2"). Throws vc::Error, before anything else happens, when
-// the file cannot be opened or read, or holds fewer cards than that.
+// the file cannot be opened or read, holds no card at all (empty, or neither
+// a BEGIN:VCARD nor a line the import takes: UnreadableCardFileMessage), or
+// holds fewer cards than that.
 //
 // A UTF-16 card (see TestFileUnicode) is converted to ANSI text first; that
 // text is also written to "00.TXT" in GetPluginTempFolder(), but the import
@@ -32,7 +34,8 @@ std::vector<std::string> ReadVCardAddressLines(const std::string& fileName,
 
 // The same import from the bytes of a card file, without the scratch copy of
 // a UTF-16 card. Never throws on bad bytes; throws vc::Error when the bytes
-// hold fewer cards than cardIndex + 1 (there is always card 0).
+// hold fewer cards than cardIndex + 1 (with the message of an unreadable
+// card file when they hold none).
 std::vector<std::string> ReadVCardAddressLinesFromBytes(std::string_view bytes,
                                                         const ContactTargets& targets,
                                                         std::size_t cardIndex = 0);

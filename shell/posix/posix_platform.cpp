@@ -2,6 +2,7 @@
 // same core against a real file system. Windows paths are mapped by turning
 // every backslash into a slash.
 #include <fcntl.h>
+#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,23 @@ std::string ToPosix(std::string path) {
   return path;
 }
 
+std::string IconvName(unsigned codePage) {
+  switch (codePage) {
+    case 932: return "CP932";
+    case 936: return "CP936";
+    case 949: return "CP949";
+    case 950: return "CP950";
+    case 20127: return "ASCII";
+    case 20866: return "KOI8-R";
+    case 21866: return "KOI8-U";
+    case 65001: return "UTF-8";
+    default: break;
+  }
+  if (codePage >= 1250 && codePage <= 1258) return "CP" + std::to_string(codePage);
+  if (codePage >= 28591 && codePage <= 28606) return "ISO-8859-" + std::to_string(codePage - 28590);
+  return std::string();
+}
+
 class PosixPlatform : public Platform {
  public:
   std::string HostProgramPath() override {
@@ -43,6 +61,39 @@ class PosixPlatform : public Platform {
     out.reserve(text.size());
     for (char c : text) out += Cp1252ToUnicode(static_cast<unsigned char>(c));
     return out;
+  }
+
+  // iconv under the name glibc gives each Windows code page, so that both
+  // systems read a card the same way (CP932 rather than SHIFT_JIS: Windows'
+  // Shift_JIS has NEC and IBM extensions).
+  bool CodePageToWide(unsigned codePage, std::string_view bytes, std::u16string& wide) override {
+    const std::string name = IconvName(codePage);
+    if (name.empty()) return false;
+    iconv_t converter = iconv_open("UTF-16LE", name.c_str());
+    if (converter == iconv_t(-1)) return false;
+    std::string out(bytes.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char* outPosition = &out[0];
+    std::size_t outLeft = out.size();
+    while (inLeft > 0) {
+      if (iconv(converter, &in, &inLeft, &outPosition, &outLeft) != std::size_t(-1)) break;
+      if (errno == E2BIG || outLeft < 2) break;
+      // A byte the code page does not define, or a character cut off at the
+      // end: U+FFFD, as Windows gives it, and on with the next byte.
+      *outPosition++ = char(0xFD);
+      *outPosition++ = char(0xFF);
+      outLeft -= 2;
+      ++in;
+      --inLeft;
+    }
+    iconv_close(converter);
+    const std::size_t length = std::size_t(outPosition - out.data()) / 2;
+    wide.resize(length);
+    for (std::size_t i = 0; i < length; ++i)
+      wide[i] = char16_t(static_cast<unsigned char>(out[2 * i]) |
+                         static_cast<unsigned char>(out[2 * i + 1]) << 8);
+    return true;
   }
 
   bool FileExists(const std::string& path) override {

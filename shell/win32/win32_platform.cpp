@@ -45,6 +45,19 @@ class Win32Platform : public Platform {
     return out;
   }
 
+  bool CodePageToWide(unsigned codePage, std::string_view bytes, std::u16string& wide) override {
+    if (!::IsValidCodePage(codePage)) return false;
+    wide.clear();
+    if (bytes.empty()) return true;
+    // The text is one value of a card line; Windows takes its length as int.
+    const int size = int(bytes.size() < 0x7FFFFFFF ? bytes.size() : 0x7FFFFFFF);
+    const int n = ::MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+    if (n <= 0) return false;
+    wide.resize(std::size_t(n));
+    ::MultiByteToWideChar(codePage, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(&wide[0]), n);
+    return true;
+  }
+
   bool FileExists(const std::string& path) override {
     DWORD a = ::GetFileAttributesA(path.c_str());
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);

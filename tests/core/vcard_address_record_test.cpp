@@ -91,16 +91,61 @@ TEST(vcard_address_record, collects_contact_values_without_repeats) {
             (LineTexts{{13, "0123 * 0456"}, {16, "a@b * c@d"}}));
 }
 
-TEST(vcard_address_record, stops_collecting_a_kind_at_4096_characters) {
+TEST(vcard_address_record, stops_collecting_a_kind_at_the_line_bound) {
   std::vector<std::string> card;
   for (int i = 0; i < 2000; ++i) card.push_back("TEL:" + std::to_string(100000 + i));
   card.push_back("EMAIL:e");
   const auto filled = Filled(card);
   const std::string& telephone = filled.at(13);
-  EXPECT_GE(telephone.size(), 4096u);
-  EXPECT_LT(telephone.size(), 4096u + 9);
+  // Whole numbers only: 114 of them fill 1,023 of the 1,024 characters.
+  EXPECT_EQ(telephone.size(), 114u * 9 - 3);
   EXPECT_EQ(telephone.substr(0, 18), "100000 * 100001 * ");
+  EXPECT_EQ(telephone.substr(telephone.size() - 6), "100113");
   EXPECT_EQ(filled.at(16), "e");
+}
+
+TEST(vcard_address_record, bounds_every_line) {
+  // A 300 KB organisation reached the host's line 12, and at 900 KB the
+  // commit failed as if the order were too large.
+  const std::string huge(300 * 1024, 'x');
+  const auto filled = Filled({"N:" + huge + ";" + huge, "ORG:" + huge, "ADR:;;" + huge,
+                              "TEL:" + huge, "EMAIL:a@b", "EMAIL:" + huge});
+  for (int line : {5, 10, 11, 12, 13})
+    EXPECT_EQ(filled.at(line), huge.substr(0, kMaxAddressLineLength)) << line;
+  EXPECT_EQ(filled.at(16), "a@b");
+}
+
+TEST(vcard_address_record, empty_properties_keep_what_earlier_lines_set) {
+  EXPECT_EQ(Filled({"N:Walker;Gwen", "ADR;HOME:;;48 Boomerang Close;Bellbird;NSW;2325;Australia",
+                    "ORG:Farm", "FN:Gwen Walker", "N:;;;;", "N:", "ADR;WORK:;;;;;;",
+                    "ADR;POSTAL:;;;;;;Australia", "ORG:", "ORG:;", "FN:"}),
+            (LineTexts{{5, "48 Boomerang Close"}, {6, "2325"}, {7, "Bellbird"}, {10, "Gwen"},
+                       {11, "Walker"}, {12, "Farm"}}));
+  // One piece is enough to replace the lines of its kind, empty ones included.
+  EXPECT_EQ(Filled({"ADR:;;Weg 1;Ort;;12345", "ADR:;;;Neustadt;;"}), (LineTexts{{7, "Neustadt"}}));
+  EXPECT_EQ(Filled({"N:A;B;C;D", "N:;Eva"}), (LineTexts{{10, "Eva"}}));
+  EXPECT_EQ(Filled({"FN:Hanna Berger", "FN:", "N:;;;;"}), (LineTexts{{11, "Hanna Berger"}}));
+}
+
+TEST(vcard_address_record, takes_the_preferred_address) {
+  const std::string work = "ADR;TYPE=WORK:;;Arbeit 1;Werkstadt;;11111";
+  const std::string home = "ADR;TYPE=HOME:;;Heim 2;Heimstadt;;22222";
+  const LineTexts atWork{{5, "Arbeit 1"}, {6, "11111"}, {7, "Werkstadt"}};
+  const LineTexts atHome{{5, "Heim 2"}, {6, "22222"}, {7, "Heimstadt"}};
+  // Without a preference the later address wins.
+  EXPECT_EQ(Filled({work, home}), atHome);
+  for (const char* preferred :
+       {"ADR;TYPE=WORK,PREF:", "item1.ADR;type=WORK;type=pref:", "ADR;PREF=1;TYPE=work:",
+        "ADR;WORK;PREF:", "ADR;TYPE=\"work,pref\":", "ADR;HOME;PREF;:"})
+    EXPECT_EQ(Filled({std::string(preferred) + ";;Arbeit 1;Werkstadt;;11111", home}), atWork)
+        << preferred;
+  // vCard 4: the lowest PREF wins, wherever it stands.
+  EXPECT_EQ(Filled({"ADR;PREF=2:;;Arbeit 1;Werkstadt;;11111", "ADR;PREF=1:;;Heim 2;Heimstadt;;22222",
+                    "ADR;PREF=3:;;Dritt 3;Drittstadt;;33333"}),
+            atHome);
+  // A preferred but empty address changes nothing; a PREFIX is no PREF.
+  EXPECT_EQ(Filled({work, "ADR;PREF=1:;;;;;;"}), atWork);
+  EXPECT_EQ(Filled({"ADR;X-PREFIX=1:;;Arbeit 1;Werkstadt;;11111", home}), atHome);
 }
 
 TEST(vcard_address_record, places_contacts_so_the_later_kind_wins_a_shared_target) {
@@ -143,7 +188,8 @@ TEST(vcard_address_record, turns_line_breaks_into_commas) {
       Filled({"ADR:;;Hinterhaus\\nMusterstr. 1;Berlin\\N;;10115", "ORG:Firma\\n\\nAbteilung \\n"}),
       (LineTexts{
           {5, "Hinterhaus, Musterstr. 1"}, {6, "10115"}, {7, "Berlin"}, {12, "Firma, Abteilung"}}));
-  EXPECT_EQ(Filled({"ADR;ENCODING=QUOTED-PRINTABLE:;;Hinterhaus=0D=0AMusterstr. 1=0A;Berlin"}),
+  // As a decoded quoted-printable value brings them.
+  EXPECT_EQ(Filled({"ADR;ENCODING=QUOTED-PRINTABLE:;;Hinterhaus\r\nMusterstr. 1\n;Berlin"}),
             (LineTexts{{5, "Hinterhaus, Musterstr. 1"}, {7, "Berlin"}}));
 }
 

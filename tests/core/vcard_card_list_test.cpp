@@ -51,9 +51,11 @@ TEST(vcard_card_list, lists_every_card_with_what_tells_them_apart) {
   };
   EXPECT_EQ(ListVCardsFromBytes(kAddressBook), expected);
 
-  // A text without any card is one card, as the import reads it.
-  for (const char* text : {"", "N:Solo\r\nTEL:1", "\xFF\xFE"})
-    EXPECT_EQ(ListVCardsFromBytes(text).size(), 1u) << text;
+  // A text without BEGIN:VCARD is one card when it holds a line the import
+  // takes, and no card at all when it is empty or holds none.
+  EXPECT_EQ(ListVCardsFromBytes("N:Solo\r\nTEL:1").size(), 1u);
+  for (const char* text : {"", "\xFF\xFE", "NOTE:nothing"})
+    EXPECT_TRUE(ListVCardsFromBytes(text).empty()) << text;
 }
 
 TEST(vcard_card_list, a_card_read_by_its_index_is_the_card_the_list_shows) {

@@ -49,6 +49,44 @@ TEST(vcard_lines, picks_the_first_card) {
   EXPECT_EQ(AllLines(""), Lines{});
 }
 
+TEST(vcard_lines, card_boundaries_end_a_soft_broken_value) {
+  // A value cut at a card's end does not swallow END:VCARD or the next card.
+  EXPECT_EQ(AllLines("BEGIN:VCARD\nNOTE;QUOTED-PRINTABLE:cut=\nEND:VCARD\nBEGIN:VCARD\nN:b"),
+            (Lines{"NOTE;QUOTED-PRINTABLE:cut"}));
+  EXPECT_EQ(AllLines("NOTE;QUOTED-PRINTABLE:cut=\r\nend:vcard\r\nN:b"),
+            (Lines{"NOTE;QUOTED-PRINTABLE:cut", "N:b"}));
+}
+
+TEST(vcard_lines, glued_cards_are_two_cards) {
+  std::vector<Lines> cards;
+  ForEachCardLines("BEGIN:VCARD\nN:a\nEND:VCARDBEGIN:VCARD\nN:b\nend:vcard begin:VCARD\nN:c\n"
+                   "END:VCARD\nEND:VCARDS\n",
+                   [](std::string_view) { return true; },
+                   [&](Lines&& lines) {
+                     cards.push_back(std::move(lines));
+                     return true;
+                   });
+  EXPECT_EQ(cards, (std::vector<Lines>{{"N:a"}, {"N:b"}, {"N:c"}}));
+  // A soft-broken value ends at the glue too.
+  EXPECT_EQ(AllLines("BEGIN:VCARD\nNOTE;QUOTED-PRINTABLE:x=\nEND:VCARDBEGIN:VCARD\nN:b"),
+            (Lines{"NOTE;QUOTED-PRINTABLE:x"}));
+}
+
+TEST(vcard_lines, a_text_without_begin_is_a_card_only_with_a_wanted_line) {
+  auto count = [](const std::string& text) {
+    int cards = 0;
+    ForEachCardLines(text, [](std::string_view name) { return name == "N"; }, [&](Lines&&) {
+      ++cards;
+      return true;
+    });
+    return cards;
+  };
+  EXPECT_EQ(count(""), 0);
+  EXPECT_EQ(count("Dear Anna,\r\nNOTE:x\r\n"), 0);
+  EXPECT_EQ(count("N:a\r\n"), 1);
+  EXPECT_EQ(count("BEGIN:VCARD\r\nNOTE:x\r\nEND:VCARD\r\n"), 1);
+}
+
 TEST(vcard_lines, returns_only_wanted_lines) {
   const std::string text =
       "PHOTO;ENCODING=b:AAAA\n BBBB\n CCCC\nN:x\nLABEL;QUOTED-PRINTABLE:a=\nTEL:no\nTEL:1";

@@ -87,12 +87,12 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
         {14, "+49 (0611) 123456 - 14"},
         {15, "+49 (0611) 123456 - 13"},
         {16, "max.mustermann@musterfirma.de"}}},
-      // The later (home) address replaces the work address.
+      // The preferred work address wins over the home address after it.
       {"ez-vcard--john_doe_ms_outlook.vcf",
        {{2, "Mr."},
-        {5, "Silicon Alley 5,"},
+        {5, "Cresent moon drive"},
         {6, "12345"},
-        {7, "New York"},
+        {7, "Albaney"},
         {9, "Richter,James"},
         {10, "John"},
         {11, "Doe"},
@@ -197,8 +197,8 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
         {16, "Frank_Dawson@Lotus.com * semicolon;@points.net"}}},
       // KAddressBook with photo, logo and sound (22 KB).
       {"kde-kcontacts--vcard5.vcf",
-       {{5, "Prager Strasse 55"},
-        {6, "01066"},
+       {{5, "Buehlauer Strasse 45"},  // TYPE=pref, before the work address
+        {6, "01327"},
         {7, "Dresden"},
         {10, "Heiko"},
         {11, "Mustermann"},
@@ -217,10 +217,11 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
         {13, "+44-555-555-5555;ext=5555 * +44-555-555-7777"},
         {14, "+44-555-555-6666"},
         {16, "sherlock.holmes@gmail.com * detective@sherlockholmes.com"}}},
-      // UTF-8 with byte-order mark, vCard 4 with quoted LABEL.
+      // UTF-8 with byte-order mark, vCard 4 with quoted LABEL; the work
+      // address has PREF=1.
       {"vcardlib--v4.vcf",
        {{2, "Mr."},
-        {5, "42 Plantation St."},
+        {5, "100 Waters Edge"},
         {6, "30314"},
         {7, "Baytown"},
         {10, "Forrest"},
@@ -304,9 +305,8 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
        {{10, "Meister"}, {11, "Berger"}, {15, "+49 3581 123456"}, {16, "mb@goerlitz.de"}}},
       // A fold splits a UTF-8 sequence: UTF-8 only once unfolded.
       {"kde-kcontacts--vcard9.vcf",
-       {{11, Ansi(u"123\u3113\u3115\u3116bcde\u03B1\u03B2\u03B3\u03B4\u03B1\u03B2\u03B3\u03B4\u03B1"
-                  u"\u03B2\u03B3\u03B4\u03B1\u03B2\u03B3\u03B4\u03B1\u03B2\u03B3\u03B4\u03B1\u03B2"
-                  u"\u03B3\u03B4\u03B1\u03B2\u3124\u3113\u3115\u3116")}}},
+       // Its Greek letters are written by ELOT 743 (αβγδ is "avgd").
+       {{11, "123???bcdeavgdavgdavgdavgdavgdavgdav????"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -324,9 +324,17 @@ TEST(vcard_reader, unreadable_card_raises_an_error_naming_the_file) {
 
 TEST(vcard_reader, card_without_a_recognised_line_gives_an_empty_record) {
   TempHost host;
-  for (const char* text : {"", "BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE:nothing\r\nEND:VCARD\r\n",
-                           "\xFF\xFE", "just some text"})
-    ExpectRecord(ReadCardText(host, text), {}, text);
+  const char* text = "BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE:nothing\r\nEND:VCARD\r\n";
+  ExpectRecord(ReadCardText(host, text), {}, text);
+}
+
+TEST(vcard_reader, a_file_without_any_card_cannot_be_read) {
+  TempHost host;
+  for (const char* text : {"", "\xFF\xFE", "just some text"}) {
+    const std::string path = host.Write("card.vcf", text);
+    ExpectError<Error>([&] { ReadVCardAddressLines(path, kTargets); },
+                       "Die Vcard-Datei \"" + path + "\" kann nicht gelesen werden.");
+  }
 }
 
 TEST(vcard_reader, utf16_cards_are_converted_and_copied_to_the_plugin_temp_folder) {
@@ -385,8 +393,7 @@ TEST(vcard_reader, converts_utf8_cards_to_the_ansi_code_page) {
   // Letters the code page lacks become their best fit or "?", never nothing.
   const std::vector<std::string> lines =
       ReadCardText(host, "N:\xC5\x81\xC3\xB3\x64\xC5\xBA;\xE4\xB8\xAD");
-  EXPECT_EQ(lines[11], Ansi(u"\u0141\u00F3d\u017A"));
-  EXPECT_EQ(lines[11].size(), 4u);
+  EXPECT_EQ(lines[11], "Lódz");
   EXPECT_EQ(lines[10], Ansi(u"\u4E2D"));
   EXPECT_EQ(lines[10].size(), 1u);
 }

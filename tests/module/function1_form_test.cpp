@@ -136,6 +136,16 @@ TEST_F(Function1Test, an_unreadable_dropped_card_is_shown_in_the_box_and_the_win
   EXPECT_FALSE(Committed());
 }
 
+TEST_F(Function1Test, an_empty_card_file_is_shown_as_unreadable_and_commits_nothing) {
+  SetTargets(0, 1, 2, 3);
+  host_.Write("leer.vcf", "");
+  Run({UserAction::DropFiles({host_.Path("leer.vcf")})});
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "<B>Möglicher Fehler:</B><BR>Die Vcard-Datei \"" + host_.Path("leer.vcf") +
+                               "\" kann nicht gelesen werden.");
+  EXPECT_FALSE(Committed());
+}
+
 TEST_F(Function1Test, a_target_outside_the_twenty_lines_counts_as_not_chosen) {
   SetTargets(0, 1, 25, 3);
   Run({UserAction::DropFiles({host_.Path("hans.vcf")})});
