@@ -9,7 +9,9 @@ shopt -s nullglob
 for target in build/fuzz/bin/fuzz_*; do
   name=$(basename "$target")
   corpus="fuzz/corpus/${name#fuzz_}"
-  work=$(mktemp -d)
+  # Without a work folder the corpus would be copied to "/" and removed
+  # from there: stop instead.
+  work=$(mktemp -d) && [ -d "$work" ] || { echo "fuzz: cannot make a work folder (mktemp)"; exit 1; }
   args=(-seed=1 -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0)
   if [ -d "$corpus" ]; then cp -r "$corpus/." "$work/"; fi
   if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

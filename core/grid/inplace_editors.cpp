@@ -25,7 +25,7 @@ void TInplaceEdit::SetSelection(int start, int length) {
   selLength_ = std::clamp(length, 0, size - selStart_);
 }
 
-void TInplaceEdit::ReplaceSelection(const std::string& inserted) {
+void TInplaceEdit::ReplaceSelection(const std::string& inserted, bool notify) {
   std::string text = text_;
   text.replace(std::size_t(selStart_), std::size_t(selLength_), inserted);
   if (MaxLength > 0 && int(text.size()) > MaxLength && !inserted.empty()) return;
@@ -33,7 +33,18 @@ void TInplaceEdit::ReplaceSelection(const std::string& inserted) {
   text_.swap(text);
   selStart_ = caret;
   selLength_ = 0;
-  if (OnChange) OnChange();
+  if (notify && OnChange) OnChange();
+}
+
+void TInplaceEdit::Paste(const std::string& text) {
+  if (!Modifiable()) return;
+  const std::string before = text_;
+  for (char c : text) {
+    if (!Accepts(c)) continue;
+    c = Typed(c);
+    ReplaceSelection(c == '\r' ? std::string("\r\n") : std::string(1, c), false);
+  }
+  if (text_ != before && OnChange) OnChange();
 }
 
 bool TInplaceEdit::Accepts(char c) const { return static_cast<unsigned char>(c) >= 32; }

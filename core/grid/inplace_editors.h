@@ -63,6 +63,10 @@ class TInplaceEdit {
   // the key was the editor's.
   virtual bool TypeChar(char c);
   bool EditKey(int key, TShiftState shift);
+  // Pasting: each character of the text goes in as if typed, so an editor
+  // that filters typing filters a paste alike ("abc" puts nothing into a
+  // number). One OnChange at the end, when the text changed.
+  void Paste(const std::string& text);
   // Whether the editor takes this character where the caret stands.
   virtual bool Accepts(char c) const;
   // What typing c puts into the text.
@@ -75,7 +79,7 @@ class TInplaceEdit {
 
  protected:
   // Replaces the selection by `inserted`, as typing does.
-  void ReplaceSelection(const std::string& inserted);
+  void ReplaceSelection(const std::string& inserted, bool notify = true);
 
  private:
   TInplaceEditorKind kind_;

@@ -2,6 +2,7 @@
 
 #include "core/base/strings.h"
 #include "core/links/link_text.h"
+#include "core/links/program_search.h"
 
 namespace vc {
 
@@ -15,7 +16,7 @@ std::string Unquoted(const std::string& program) {
 }
 
 bool IsBatchFile(const std::string& program) {
-  const std::string ext = LowerFileExt(program);
+  const std::string ext = WindowsFileExt(program);
   return ext == ".bat" || ext == ".cmd";
 }
 
@@ -41,7 +42,7 @@ std::string QuoteArgument(const std::string& argument) {
 }
 
 std::string ProgramCommandLine(const std::string& program, const std::string& file) {
-  const std::string path = Unquoted(program);
+  const std::string path = LocateProgram(Unquoted(program));
   if (path.empty()) return std::string();
   if (IsBatchFile(path) && file.find_first_of("\"%\r\n") != std::string::npos)
     return std::string();

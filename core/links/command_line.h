@@ -16,12 +16,14 @@ std::string QuoteArgument(const std::string& argument);
 
 // The command line that starts program for file: both quoted as
 // QuoteArgument does, separated by a blank. A program written in double
-// quotes (as a hand-edited program list may hold it) is taken without them.
-// Empty, meaning nothing may be started, when the program is empty, or when
-// it is a batch file (".bat", ".cmd") and the file holds a double quote, a
-// percent sign, CR or LF: the command interpreter that runs a batch file
-// splits and expands by rules of its own, under which no quoting keeps such
-// a name one argument.
+// quotes (as a hand-edited program list may hold it) is taken without them,
+// and a program named without a folder is found by LocateProgram.
+// Empty, meaning nothing may be started, when the program is empty or not
+// found, or when it is a batch file (".bat", ".cmd", trailing dots and
+// blanks aside, as Windows reads the name) and the file holds a double
+// quote, a percent sign, CR or LF: the command interpreter that runs a
+// batch file splits and expands by rules of its own, under which no quoting
+// keeps such a name one argument.
 std::string ProgramCommandLine(const std::string& program, const std::string& file);
 
 }  // namespace vc

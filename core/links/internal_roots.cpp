@@ -54,13 +54,17 @@ std::string Resolve(const TInternalRootClass& roots, const std::string& link,
     const char* marker;
     const std::string& root;
   } markers[] = {{"[SERVER]", roots.ServerRoot}, {"[INTERN]", roots.InternRoot}};
+  // An empty root stands for no folder: what it would make of the text is
+  // a relative path, which names whatever the current folder holds.
   for (const auto& m : markers) {
     std::string candidate = text;
     ReplaceNoCase(candidate, m.marker, m.root);
+    if (m.root.empty() && candidate != text) continue;
     if (exists(candidate)) return candidate;
   }
   // A server path names the same relative path below either root.
   for (const auto& m : markers) {
+    if (m.root.empty()) continue;
     std::string candidate = text;
     ReplaceNoCase(candidate, "\\\\", m.root);
     if (exists(candidate)) return candidate;

@@ -34,6 +34,8 @@ void SaveInternalRoots(const TInternalRootClass& roots);
 // ServerRoot and InternRoot in turn, its marker is replaced by the root
 // (any letter case), so a link without markers is tried as it stands; then,
 // for each root in turn, every double backslash is replaced by the root.
+// An empty root resolves nothing: its marker and server paths are never
+// tried against the current folder.
 // The first candidate that exists wins. The wait cursor shows meanwhile.
 std::string ResolveInternalFile(const TInternalRootClass& roots, const std::string& link);
 // The same for an existing folder.

@@ -25,9 +25,18 @@ std::string LowerFileExt(const std::string& fileName) {
   return LowerAscii(fileName.substr(cut));
 }
 
+std::string WindowsFileExt(const std::string& fileName) {
+  const std::size_t end = fileName.find_last_not_of(". ");
+  return LowerFileExt(end == std::string::npos ? std::string() : fileName.substr(0, end + 1));
+}
+
 std::string CleanLinkText(const std::string& link) {
   std::string text = link;
-  ReplaceNoCase(text, "file://", "");
+  // Each pass makes the text shorter, so this ends.
+  for (std::string before; before != text;) {
+    before = text;
+    ReplaceNoCase(text, "file://", "");
+  }
   ReplaceNoCase(text, "*", " ");
   return text;
 }

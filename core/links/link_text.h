@@ -15,8 +15,13 @@ bool IsUrl(const std::string& text);
 // last part of the path has no dot).
 std::string LowerFileExt(const std::string& fileName);
 
-// The link with every "file://" removed and every "*" turned into a blank
-// (any letter case): documents write "*" where a blank is meant.
+// LowerFileExt of the name as Windows opens it: trailing dots and blanks
+// are no part of a Windows file name, so "show.bat. " is a ".bat".
+std::string WindowsFileExt(const std::string& fileName);
+
+// The link with every "file://" removed (any letter case), again until none
+// is left, so that no doubled marker leaves one behind, and every "*"
+// turned into a blank: documents write "*" where a blank is meant.
 std::string CleanLinkText(const std::string& link);
 
 }  // namespace vc

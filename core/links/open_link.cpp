@@ -5,6 +5,7 @@
 #include "core/links/link_text.h"
 #include "core/links/process_start.h"
 #include "core/links/shell_open.h"
+#include "core/platform/paths.h"
 #include "core/services/message_box.h"
 #include "core/services/user_settings.h"
 #include "core/ui/window_system.h"
@@ -40,6 +41,13 @@ void OfferEditor(const std::string& path) {
   StartProcess(ProgramCommandLine(editor, path));
 }
 
+// Only a program's own file starts as a program: "Preisliste.exe.pdf" is a
+// document, and "tools.exe.d\run.bat" a batch file, whose rule would be
+// bypassed; a folder named "x.exe" is explored.
+bool IsProgramPath(const std::string& path) {
+  return !IsUrl(path) && WindowsFileExt(path) == ".exe" && !IsDirectory(path);
+}
+
 }  // namespace
 
 LinkTarget ResolveLink(const TInternalRootClass& roots, const std::string& link,
@@ -59,7 +67,7 @@ void OpenLinkWith(const TInternalRootClass& roots, const std::string& link,
                   const std::string& operation) {
   if (Trim(link).empty()) return;
   const LinkTarget target = ResolveLink(roots, link, operation);
-  if (!IsUrl(target.Path) && UpperAscii(target.Path).find(".EXE") != std::string::npos) {
+  if (IsProgramPath(target.Path)) {
     // Starting the program a link names is what such a link is for; its
     // path still goes onto the command line as one argument.
     ExecuteProcess(QuoteArgument(target.Path), "", false);
@@ -82,8 +90,8 @@ void OpenLinkWith(const TInternalRootClass& roots, const std::string& link,
 }
 
 std::string EditorQuestion(const std::string& path, const std::string& editorName) {
-  return "\"" + path + "<BR><B>Verknüpfung ungültig oder nicht vorhanden.</B>" +
-         "<BR>Soll die Datei mit " + editorName + " geöffnet werden?";
+  return "\"" + EscapeHtml(path) + "<BR><B>Verknüpfung ungültig oder nicht vorhanden.</B>" +
+         "<BR>Soll die Datei mit " + EscapeHtml(editorName) + " geöffnet werden?";
 }
 
 std::string EditorQuestionHelp() {
@@ -95,7 +103,7 @@ std::string EditorQuestionHelp() {
 std::string MissingLinkMessage(const std::string& link) {
   std::string shown = CleanLinkText(link);
   if (shown.size() > kShownLinkLength) shown.erase(0, shown.size() - kShownLinkLength);
-  return "\".." + shown + "\"<BR><B>nicht vorhanden.</B>";
+  return "\".." + EscapeHtml(shown) + "\"<BR><B>nicht vorhanden.</B>";
 }
 
 }  // namespace vc

@@ -28,7 +28,8 @@ LinkTarget ResolveLink(const TInternalRootClass& roots, const std::string& link,
 
 // Opens the link (nothing for a blank one) against the roots of the roots
 // file, which is rewritten on the way (LoadInternalRoots):
-// - a path holding ".exe" (any case) that is no address starts minimised;
+// - a program (".exe" in any case, the last extension of a path that is
+//   no address and no folder) starts minimised;
 // - anything else found goes to ShellOpen with ask set: a failure beeps,
 //   a file type without a program leads to the editor question;
 // - nothing found shows the "nicht vorhanden" message.

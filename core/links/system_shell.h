@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vc {
 
@@ -41,6 +42,12 @@ class SystemShell {
   virtual bool RightCtrlDown() = 0;
   // The operating system's system folder as the system names it.
   virtual std::string SystemFolder() = 0;
+  // The folders the system looks in, after the program's own folder, for a
+  // program named without a folder: the system folder, the 16-bit system
+  // folder, the Windows folder, then the folders of PATH, in order. The
+  // current folder, which the system would look in second, is not among
+  // them.
+  virtual std::vector<std::string> ProgramSearchFolders() = 0;
 };
 
 // The shell in use. Defaults to the implementation linked in.

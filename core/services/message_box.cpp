@@ -28,6 +28,18 @@ bool ShowQuestionBox(const std::string& message, const std::string& helpText,
 
 std::string PossibleErrorHeader() { return "<B>Möglicher Fehler:</B><BR>"; }
 
+std::string EscapeHtml(const std::string& text) {
+  std::string html;
+  html.reserve(text.size());
+  for (char c : text) {
+    if (c == '&') html += "&amp;";
+    else if (c == '<') html += "&lt;";
+    else if (c == '>') html += "&gt;";
+    else html += c;
+  }
+  return html;
+}
+
 std::string LinesToHtml(const std::string& text) {
   std::string html = text;
   ReplaceNoCase(html, "\r\n", "<BR>");

@@ -21,6 +21,10 @@ bool ShowQuestionBox(const std::string& message, const std::string& helpText,
                      const std::string& caption);
 // "<B>Möglicher Fehler:</B><BR>", put before the text of an error.
 std::string PossibleErrorHeader();
+// A text from outside (a link, a path, a setting, an error's text) as
+// HTML-lite that shows it as it stands: "&", "<" and ">" become "&amp;",
+// "&lt;" and "&gt;", so that it never becomes markup, let alone a link.
+std::string EscapeHtml(const std::string& text);
 // Every CR LF becomes "<BR>": the
 // label joins lines without a separator, so an unconverted break vanishes.
 std::string LinesToHtml(const std::string& text);

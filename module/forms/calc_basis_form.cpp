@@ -19,7 +19,7 @@ namespace vc {
 namespace {
 
 void ShowCommitError(const std::string& text) {
-  ShowMessageBox("<B>Kalkulation kann nicht gespeichert werden:</B><BR>" + text, "", "");
+  ShowMessageBox("<B>Kalkulation kann nicht gespeichert werden:</B><BR>" + EscapeHtml(text), "", "");
 }
 
 double SystemFloatOrZero(const std::string& text) {
@@ -117,7 +117,7 @@ void TFCalcBasisClass::WMStartModule() {
     MarkPhaseEnd("start");
     StartModule();
   } catch (const Error& e) {
-    ShowMessageBox(PossibleErrorHeader() + e.Message(), "", "");
+    ShowMessageBox(PossibleErrorHeader() + EscapeHtml(e.Message()), "", "");
     PostMessage(ui::WM_CLOSE_, 0, 0);
   }
 }

@@ -168,7 +168,7 @@ bool TFFunction1::HandleMessage(unsigned message, std::uintptr_t wParam, std::in
   try {
     if (!fileName.empty()) StartImport(fileName, false);
   } catch (const std::exception& e) {
-    ShowMessageBox(PossibleErrorHeader() + e.what(), "", "");
+    ShowMessageBox(PossibleErrorHeader() + EscapeHtml(e.what()), "", "");
   }
   return true;
 }
@@ -278,7 +278,7 @@ void TFFunction1::Drop(ui::DropData& data) {
       break;
     }
   } catch (const std::exception& e) {
-    ShowMessageBox(PossibleErrorHeader() + e.what(), "", "");
+    ShowMessageBox(PossibleErrorHeader() + EscapeHtml(e.what()), "", "");
   }
 }
 

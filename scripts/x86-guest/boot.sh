@@ -48,22 +48,49 @@ args=(
 )
 [ -n "$repo" ] && args+=(-virtfs "local,path=$repo,mount_tag=repo,security_model=none,readonly=on,multidevs=remap")
 
-overlay_dir=""
+# qemu ends with this run, however it ends: it holds the image and, through
+# the descriptors it inherits, the caller's cache locks. timeout runs it in
+# a process group of its own, which an interrupt at the terminal never
+# reaches, so the group is ended here: asked first, then killed.
+overlay_dir="" qemu="" tailer=""
+end_run() {
+  if [ -n "$qemu" ] && kill -0 "$qemu" 2>/dev/null; then
+    kill -TERM "$qemu" 2>/dev/null
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+      kill -0 "$qemu" 2>/dev/null || break
+      sleep 0.5
+    done
+    kill -KILL -- "-$qemu" 2>/dev/null
+    wait "$qemu" 2>/dev/null
+  fi
+  [ -n "$tailer" ] && kill "$tailer" 2>/dev/null
+  [ -n "$overlay_dir" ] && rm -rf "$overlay_dir"
+  return 0
+}
+trap end_run EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
 if [ $persist = 0 ]; then
   # -snapshot keeps the guest's writes in a temporary file under TMPDIR: on
   # the cache's disk, not a small /tmp.
   tmp="${VC_GUEST_TMP:-$(dirname "$image")/tmp}"
   mkdir -p "$tmp" && overlay_dir=$(mktemp -d "$tmp/overlay.XXXXXX") || exit 1
-  trap 'rm -rf "$overlay_dir"' EXIT
   args+=(-snapshot)
 fi
 
 TMPDIR="${overlay_dir:-${TMPDIR:-/tmp}}" timeout -k 10 $((limit + 120)) \
   qemu-system-x86_64 "${args[@]}" </dev/null >"$job/qemu.log" 2>&1 &
 qemu=$!
-tail -n +1 -F -s 0.5 --pid=$qemu "$job/log" 2>/dev/null
+# In the background, so that a signal reaches the traps at once (a trap
+# waits for a command in the foreground to end).
+tail -n +1 -F -s 0.5 --pid=$qemu "$job/log" 2>/dev/null &
+tailer=$!
 wait $qemu
 qemu_rc=$?
+qemu=""
+wait $tailer
 
 if [ -f "$job/rc" ]; then
   exit "$(cat "$job/rc")"

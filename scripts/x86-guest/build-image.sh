@@ -178,15 +178,5 @@ say "built $image in $(( $(date +%s) - started )) s ($(du -sm "$image/root.img" 
 
 # Older images go, unless among the most recently used or in use (a run
 # holds its lock), and so do the remains of builds that failed.
-stale=("$cache"/*.partial)
-mapfile -t -O ${#stale[@]} stale < <(ls -1dt "$cache"/*/ready 2>/dev/null | tail -n +$((keep_images + 1)) | xargs -r -n1 dirname)
-for old in "${stale[@]}"; do
-  [ -d "$old" ] || continue
-  exec 7>"${old%.partial}.lock"
-  if flock -n 7; then
-    rm -rf --one-file-system "$old" "${old%.partial}.log"
-    say "removed $old"
-  fi
-  exec 7>&-
-done
+"$here/prune-images.sh" "$cache" "$keep_images"
 echo "$image"

@@ -20,6 +20,7 @@ class PosixSystemShell : public SystemShell {
   bool StartProcess(const std::string&, WindowShow, bool) override { return false; }
   bool RightCtrlDown() override { return false; }
   std::string SystemFolder() override { return "/usr/bin"; }
+  std::vector<std::string> ProgramSearchFolders() override { return {}; }
 };
 
 }  // namespace

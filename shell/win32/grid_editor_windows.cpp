@@ -4,6 +4,7 @@
 
 #include "core/ui/data_grid_control.h"
 #include "core/ui/form.h"
+#include "shell/win32/clipboard_text.h"
 #include "shell/win32/control_window.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
@@ -17,6 +18,8 @@ constexpr int kButtonWidth = 18;
 // How far a pick list reaches below its cell when it drops down.
 constexpr int kListHeight = 150;
 constexpr UINT_PTR kSubclassId = 1;
+// The character an edit control receives for Ctrl+V.
+constexpr char kCtrlV = 0x16;
 
 bool IsCombo(TInplaceEditorKind kind) { return kind == TInplaceEditorKind::ComboEdit; }
 
@@ -225,8 +228,15 @@ bool GridEditorWindows::Filter(HWND window, UINT message, WPARAM& wParam, LPARAM
   TInplaceEdit* editor = control_.Grid.ActiveEditor();
   if (!editor) return false;
   switch (message) {
+    case WM_PASTE:
+      return PasteThroughModel(*editor);
+    case WM_KEYDOWN:
+      // Shift+Insert pastes; the control may do it without a WM_PASTE.
+      return wParam == VK_INSERT && ::GetKeyState(VK_SHIFT) < 0 && ::GetKeyState(VK_CONTROL) >= 0 &&
+             PasteThroughModel(*editor);
     case WM_CHAR: {
       const char c = char(wParam);
+      if (c == kCtrlV) return PasteThroughModel(*editor);
       if (editor->Kind() == TInplaceEditorKind::FloatEdit && static_cast<unsigned char>(c) >= 32) {
         ReadSelection();
         if (!editor->Accepts(c)) return true;
@@ -257,6 +267,16 @@ bool GridEditorWindows::Filter(HWND window, UINT message, WPARAM& wParam, LPARAM
     default:
       return false;
   }
+}
+
+bool GridEditorWindows::PasteThroughModel(TInplaceEdit& editor) {
+  // Only the number editor filters its text; the others paste as any edit.
+  if (editor.Kind() != TInplaceEditorKind::FloatEdit) return false;
+  ReadSelection();
+  const std::string text = ClipboardText(ActiveWindow());
+  ui::RunControlHandler(control_, [&] { editor.Paste(text); });
+  Sync();
+  return true;
 }
 
 LRESULT CALLBACK GridEditorWindows::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

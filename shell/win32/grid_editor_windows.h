@@ -61,6 +61,9 @@ class GridEditorWindows {
   static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR self);
   bool Filter(HWND window, UINT message, WPARAM& wParam, LPARAM lParam);
+  // A paste into the number editor goes through the model, which filters
+  // it as it filters typing; false (the control pastes) for the others.
+  bool PasteThroughModel(TInplaceEdit& editor);
 
   Win32WindowSystem& system_;
   ui::DataGridControl& control_;

@@ -2,6 +2,7 @@
 // through the ANSI API, the keyboard state of this thread.
 #include "shell/win32/win32_api.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/links/system_shell.h"
@@ -59,6 +60,41 @@ class Win32SystemShell : public SystemShell {
     char folder[MAX_PATH] = {};
     const UINT n = ::GetSystemDirectoryA(folder, MAX_PATH);
     return n > 0 && n < MAX_PATH ? std::string(folder, n) : std::string();
+  }
+
+  std::vector<std::string> ProgramSearchFolders() override {
+    std::vector<std::string> folders;
+    if (std::string system = SystemFolder(); !system.empty()) folders.push_back(system);
+    char windows[MAX_PATH] = {};
+    const UINT n = ::GetWindowsDirectoryA(windows, MAX_PATH);
+    if (n > 0 && n < MAX_PATH) {
+      folders.push_back(std::string(windows, n) + "\\System");
+      folders.push_back(std::string(windows, n));
+    }
+    for (std::string folder : PathFolders()) {
+      // A folder of PATH may be written in double quotes.
+      if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"')
+        folder = folder.substr(1, folder.size() - 2);
+      if (!folder.empty()) folders.push_back(folder);
+    }
+    return folders;
+  }
+
+ private:
+  static std::vector<std::string> PathFolders() {
+    const DWORD size = ::GetEnvironmentVariableA("PATH", nullptr, 0);
+    if (size == 0) return {};
+    std::string path(size, '\0');
+    const DWORD got = ::GetEnvironmentVariableA("PATH", &path[0], size);
+    path.resize(got < size ? got : 0);
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+      const std::size_t end = std::min(path.find(';', start), path.size());
+      folders.push_back(path.substr(start, end - start));
+      start = end + 1;
+    }
+    return folders;
   }
 };
 

@@ -140,6 +140,44 @@ TEST(grid_editing, the_editors_take_only_what_their_cells_hold) {
   EXPECT_EQ(integers.Grid().Cells(kPieces, 1), "1256");  // no mark, four characters
 }
 
+// Ctrl+V, Shift+Insert and WM_PASTE reach the model as Paste (the real
+// number editor routes them there, tests/win32/data_grid_window_test.cpp).
+TEST(grid_editing, a_paste_is_filtered_like_typing) {
+  const struct {
+    int col;
+    const char* pasted;
+    const char* cell;
+  } cases[] = {
+      {kPieces, "abc", "7"},          {kPieces, "1.2,3", "1,23"},
+      {kPieces, "-4x-", "-4"},        {kPieces, "\r\n12\t", "12"},
+      {kPrice, "12.345", "12,34"},    {kPrice, "1234567890", "123456789"},
+  };
+  for (const auto& c : cases) {
+    GridHarness h;
+    h.Load({{"", "1", "7", "", "", "", "", "", "", "7"}});
+    h.Grid().MoveCursor(c.col, 1);
+    h.Grid().ShowEditor();
+    ASSERT_NE(h.Grid().ActiveEditor(), nullptr);
+    int changes = 0;
+    h.Grid().OnAfterCellInput = [&](T_CustomGrid&) { ++changes; };
+    h.Grid().ActiveEditor()->Paste(c.pasted);
+    EXPECT_EQ(h.Grid().Cells(c.col, 1), c.cell) << c.col << " " << c.pasted;
+    EXPECT_EQ(changes, std::string(c.cell) == "7" ? 0 : 1) << c.pasted;
+  }
+  // What reaches DATA, and nothing at all in a read-only grid.
+  GridHarness h;
+  h.Load({{"", "1", "7"}});
+  h.Grid().MoveCursor(kPieces, 1);
+  h.Grid().ShowEditor();
+  h.Grid().ActiveEditor()->Paste("x2,5y");
+  h.Grid().HideEditor();
+  EXPECT_NE(h.SavedRows()[0].find("\"2,5\""), std::string::npos) << h.SavedRows()[0];
+  h.Grid().SetGridReadOnly(true);
+  h.Grid().ShowEditor();
+  h.Grid().ActiveEditor()->Paste("3");
+  EXPECT_EQ(h.Grid().Cells(kPieces, 1), "2,5");
+}
+
 TEST(grid_editing, a_read_only_editor_leaves_its_cell_as_it_was) {
   GridHarness h;
   h.Load({{"", "1", "2,5000", "", "", "", "", "", "", "12,5"}});

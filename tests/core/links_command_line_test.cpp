@@ -30,9 +30,12 @@ TEST(command_line, a_program_line_quotes_both_and_refuses_what_a_batch_file_cann
   EXPECT_EQ(ProgramCommandLine("", "a"), "");
   EXPECT_EQ(ProgramCommandLine("C:\\Tools\\zeige.bat", "C:\\Daten\\a.txt"),
             "\"C:\\Tools\\zeige.bat\" \"C:\\Daten\\a.txt\"");
+  // Windows drops trailing dots and blanks from a name: these are batch
+  // files all the same.
   for (const char* file : {"a\" & calc & \".txt", "%CMDCMDLINE%.txt", "a\r\nb.txt"}) {
-    EXPECT_EQ(ProgramCommandLine("C:\\Tools\\zeige.BAT", file), "") << file;
-    EXPECT_EQ(ProgramCommandLine("C:\\Tools\\zeige.cmd", file), "") << file;
+    for (const char* batch : {"C:\\Tools\\zeige.BAT", "C:\\Tools\\zeige.cmd", "C:\\Tools\\zeige.bat.",
+                              "\"C:\\Tools\\zeige.bat \"", "C:\\Tools\\zeige.cmd. .."})
+      EXPECT_EQ(ProgramCommandLine(batch, file), "") << batch << " " << file;
   }
   EXPECT_EQ(ProgramCommandLine("C:\\Tools\\v.exe", "a\" & calc & \".txt"),
             "\"C:\\Tools\\v.exe\" \"a\\\" & calc & \\\".txt\"");

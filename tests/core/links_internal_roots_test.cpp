@@ -87,6 +87,32 @@ TEST_F(resolve_internal, folders_resolve_the_same_way) {
   for (const Case& c : cases) EXPECT_EQ(ResolveInternalFolder(roots_, c.link), c.found) << c.link;
 }
 
+// The current folder holds what an empty root would make of a link.
+TEST_F(resolve_internal, an_empty_root_resolves_nothing_in_the_current_folder) {
+  const fs::path before = fs::current_path();
+  fs::current_path(host_.Path("int"));
+  struct Case { std::string link, file, folder; };
+  const std::vector<Case> cases = {
+      {"[SERVER]Ablage\\Brief.txt", "", ""},
+      {"[intern]Ablage\\", "", ""},
+      {"\\\\fs01\\share\\Docs\\Vertrag.doc", "", ""},
+      {"\\\\fs01\\share\\Docs\\", "", ""},
+      // A plain relative path is the user's own and is tried as it stands.
+      {"Ablage\\Brief.txt", "Ablage\\Brief.txt", ""},
+  };
+  const TInternalRootClass empty;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ResolveInternalFile(empty, c.link), c.file) << c.link;
+    EXPECT_EQ(ResolveInternalFolder(empty, c.link), c.folder) << c.link;
+  }
+  // One empty root leaves the other one working.
+  TInternalRootClass serverOnly{roots_.ServerRoot, ""};
+  EXPECT_EQ(ResolveInternalFile(serverOnly, "[INTERN]Ablage\\Brief.txt"), "");
+  EXPECT_EQ(ResolveInternalFile(serverOnly, "[SERVER]Preise\\Neue Preise.pdf"),
+            roots_.ServerRoot + "Preise\\Neue Preise.pdf");
+  fs::current_path(before);
+}
+
 TEST_F(resolve_internal, the_wait_cursor_shows_while_resolving) {
   ui::HeadlessWindowSystem windows;
   ui::ScopedWindowSystem scope(windows);

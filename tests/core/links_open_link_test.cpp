@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/services/user_settings.h"
+#include "core/ui/markup/markup_parser.h"
 #include "core/ui/headless_window_system.h"
 #include "tests/support/fake_system_shell.h"
 #include "tests/support/temp_host.h"
@@ -20,11 +21,13 @@ using Answer = ui::HeadlessWindowSystem::BoxAnswer;
 class open_link : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* folder : {"srv/Preise", "int/fs01/share/Docs", "tools"})
+    for (const char* folder : {"srv/Preise", "int/fs01/share/Docs", "tools/tools.exe.d"})
       fs::create_directories(host_.Path(folder));
     host_.Write("srv/Preise/Neue Preise.pdf", "%PDF");
+    host_.Write("srv/Preise/Preisliste.exe.pdf", "%PDF");
     host_.Write("int/fs01/share/Docs/Vertrag.doc", "doc");
     host_.Write("tools/Rechner.EXE", "MZ");
+    host_.Write("tools/tools.exe.d/run.bat", "@echo off");
     server_ = host_.Path("srv\\");
     intern_ = host_.Path("int\\");
     host_.Write("_InternalRootsSetupFile.TXT", server_ + "\r\n" + intern_ + "\r\n");
@@ -70,6 +73,13 @@ TEST_F(open_link, each_kind_of_link_ends_in_the_right_action) {
       {"vertrieb@example.org", "", 42, {"shell: open \"vertrieb@example.org\""}, ""},
       {"[SERVER]..\\tools\\Rechner.EXE", "", 42,
        {"start minimised: \"" + server_ + "..\\tools\\Rechner.EXE\""}, ""},
+      // ".exe" elsewhere than at the end makes no program.
+      {"[SERVER]Preise\\Preisliste.exe.pdf", "", 42,
+       {"shell: open \"" + server_ + "Preise\\Preisliste.exe.pdf\""}, ""},
+      {"[SERVER]..\\tools\\tools.exe.d\\run.bat", "", 42,
+       {"shell: open \"" + server_ + "..\\tools\\tools.exe.d\\run.bat\""}, ""},
+      {"[SERVER]..\\tools\\tools.exe.d\\", "", 42,
+       {"shell: explore \"" + server_ + "..\\tools\\tools.exe.d\\\""}, ""},
       {"[SERVER]Preise\\Neue Preise.pdf", "", 2, {"shell: open \"" + pdf + "\""}, "beep"},
       {missing, "", 42, {},
        "message: \"..]Archiv\\2019\\Rundschreiben an alle Außendienstler\\\"<BR>"
@@ -94,6 +104,50 @@ TEST_F(open_link, each_kind_of_link_ends_in_the_right_action) {
   }
   // Addresses never consult the program list or the associations.
   EXPECT_TRUE(shell_.LogLines("find: ").empty());
+}
+
+// What the user reads of a message: its text pieces joined, "|" for a
+// line break, "[...]" around bold text; and whether it holds a link.
+std::string Shown(const std::string& markup, bool& hasLink) {
+  const MarkupDocument document = ParseMarkup(markup);
+  hasLink = !document.links.empty();
+  std::string shown;
+  for (const MarkupPiece& piece : document.pieces) {
+    if (piece.kind == MarkupPiece::Kind::LineBreak) shown += "|";
+    else shown += piece.bold ? "[" + piece.text + "]" : piece.text;
+    hasLink = hasLink || piece.link >= 0;
+  }
+  return shown;
+}
+
+TEST_F(open_link, a_links_text_shows_as_it_stands_and_never_becomes_markup) {
+  struct Case { std::string link, shown; };
+  const Case cases[] = {
+      // One pass of removing "file://" would leave the marker it hides.
+      {"file:<A*HREF=\"fifile://le://\\\\h\\s\\e.exe\">Hilfe</A>",
+       "file:<A HREF=\"\\\\h\\s\\e.exe\">Hilfe</A>"},
+      {"FILE://file://[SERVER]Fehlt.pdf", "[SERVER]Fehlt.pdf"},
+      {"fiFILE://le://fifile://le://[SERVER]Fehlt.pdf", "[SERVER]Fehlt.pdf"},
+      {"[SERVER]<B>Fett</B>&amp;<BR>.pdf", "[SERVER]<B>Fett</B>&amp;<BR>.pdf"},
+      {"[SERVER]a&lt;b.pdf", "[SERVER]a&lt;b.pdf"},
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessWindowSystem windows;
+    ui::ScopedWindowSystem scope(windows);
+    OpenLink(c.link, "");
+    ASSERT_EQ(windows.LogLines("message: ").size(), 1u) << c.link;
+    bool hasLink = true;
+    EXPECT_EQ(Shown(windows.LogLines("message: ")[0], hasLink),
+              "\".." + c.shown + "\"|[nicht vorhanden.]") << c.link;
+    EXPECT_FALSE(hasLink) << c.link;
+    EXPECT_TRUE(shell_.LogLines("shell: ").empty()) << c.link;
+  }
+  // The editor question shows the path and the editor's name as they are.
+  bool hasLink = true;
+  EXPECT_EQ(Shown(EditorQuestion("C:\\A&B\\<A HREF=\"x://y\">z</A>.neu", "<B>ed"), hasLink),
+            "\"C:\\A&B\\<A HREF=\"x://y\">z</A>.neu|[Verknüpfung ungültig oder nicht vorhanden.]|"
+            "Soll die Datei mit <B>ed geöffnet werden?");
+  EXPECT_FALSE(hasLink);
 }
 
 TEST_F(open_link, a_blank_link_leaves_even_the_roots_file_alone_and_any_other_rewrites_it) {
@@ -129,6 +183,23 @@ TEST_F(open_link, a_type_without_a_program_offers_the_editor_and_keeps_its_key) 
   OpenLink("[SERVER]Preise\\Neue Preise.pdf", "");
   EXPECT_EQ(Editor(), notepad);
   EXPECT_EQ(windows_.LogLines("question: ").size(), 4u);
+
+  // An editor named without a folder is looked for in the system's program
+  // folders, never in the current one.
+  fs::create_directories(host_.Path("bin"));
+  host_.Write("bin/meinedit.exe", "MZ");
+  host_.Write("int/nuredit.exe", "MZ");
+  shell_.programFolders = {host_.Path("bin")};
+  const fs::path before = fs::current_path();
+  fs::current_path(host_.Path("int"));
+  for (const char* editor : {"meinedit", "nuredit.exe"}) {
+    WriteUserSetting(kEditorSettingKey, editor);
+    OpenLink("[SERVER]Preise\\Neue Preise.pdf", "");
+  }
+  fs::current_path(before);
+  EXPECT_EQ(shell_.LogLines("start: ").back(),
+            "\"" + host_.Path("bin\\meinedit.exe") + "\" \"" + pdf + "\"");
+  EXPECT_EQ(shell_.LogLines("start: ").size(), 4u);
 }
 
 TEST_F(open_link, the_texts_the_user_reads) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/platform/paths.h"
 #include "core/ui/headless_window_system.h"
 #include "tests/support/fake_system_shell.h"
 #include "tests/support/temp_host.h"
@@ -119,6 +120,33 @@ TEST_F(shell_open, right_ctrl_lets_the_user_choose_and_store_a_program_or_cancel
   windows_.Queue(UserAction::ChooseFile("C:\\Odt\\o.exe"));
   EXPECT_EQ(GetOpenerForFile("C:\\Daten\\b.ODT", true, true).Program, "C:\\Odt\\o.exe");
   EXPECT_EQ(List(), ".odt=C:\\Odt\\o.exe\r\n");
+}
+
+// The current folder, as a file dialog leaves it, holds a program of every
+// name; only the host's folder and the system's program folders count.
+TEST_F(shell_open, a_bare_program_is_searched_as_windows_does_but_never_in_the_current_folder) {
+  for (const char* folder : {"sys", "win", "cwd"}) std::filesystem::create_directories(host_.Path(folder));
+  for (const char* name : {"viewer.exe", "tool.exe", "edit.com", "fehlt.exe", "ohne"})
+    host_.Write(std::string("cwd/") + name, "MZ");
+  host_.Write("tool.exe", "MZ");
+  host_.Write("sys/tool.exe", "MZ");
+  host_.Write("sys/edit.com", "MZ");
+  host_.Write("win/viewer.exe", "MZ");
+  host_.Write("win/ohne", "MZ");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(host_.Path("cwd"));
+  // "." and a relative folder of PATH mean the current folder.
+  shell_.programFolders = {".", "cwd", host_.Path("sys"), host_.Path("win")};
+  WriteList(".pdf=viewer\r\n.txt=tool.exe\r\n.csv=\"edit.com\"\r\n.odt=fehlt.exe\r\n.doc=ohne\r\n");
+  for (const char* file : {"C:\\a.pdf", "C:\\a.txt", "C:\\a.csv", "C:\\a.odt", "C:\\a.doc"})
+    EXPECT_EQ(ShellOpen("open", file, true), kShellOpened) << file;
+  std::filesystem::current_path(before);
+  // ".exe" is added only to a name without an extension; the host's own
+  // folder comes first.
+  EXPECT_EQ(shell_.LogLines("start: "),
+            (std::vector<std::string>{"\"" + host_.Path("win\\viewer.exe") + "\" \"C:\\a.pdf\"",
+                                      "\"" + HostProgramFolder() + "tool.exe\" \"C:\\a.txt\"",
+                                      "\"" + host_.Path("sys\\edit.com") + "\" \"C:\\a.csv\""}));
 }
 
 TEST_F(shell_open, the_choice_dialog_offers_programs_and_starts_at_the_known_one) {

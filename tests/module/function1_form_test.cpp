@@ -8,6 +8,7 @@
 #include "core/base/strings.h"
 #include "core/services/user_settings.h"
 #include "core/ui/headless_window_system.h"
+#include "core/ui/markup/markup_parser.h"
 #include "module/forms/module_run.h"
 #include "tests/support/host_map.h"
 #include "tests/support/temp_host.h"
@@ -144,6 +145,19 @@ TEST_F(Function1Test, an_empty_card_file_is_shown_as_unreadable_and_commits_noth
   EXPECT_EQ(Messages()[0], "<B>Möglicher Fehler:</B><BR>Die Vcard-Datei \"" + host_.Path("leer.vcf") +
                                "\" kann nicht gelesen werden.");
   EXPECT_FALSE(Committed());
+}
+
+TEST_F(Function1Test, an_errors_text_shows_the_file_name_as_it_stands) {
+  SetTargets(0, 1, 2, 3);
+  const std::string name = "Preise <B>neu</B> & <A HREF=\"x://y\">alt</A>.vcf";
+  Run({UserAction::DropFiles({host_.Path(name)})});
+  ASSERT_EQ(Messages().size(), 1u);
+  const MarkupDocument shown = ParseMarkup(Messages()[0]);
+  EXPECT_TRUE(shown.links.empty());
+  ASSERT_EQ(shown.pieces.size(), 3u);  // the bold header, its break, the error
+  EXPECT_FALSE(shown.pieces[2].bold);
+  EXPECT_EQ(shown.pieces[2].text,
+            "Die Vcard-Datei \"" + host_.Path(name) + "\" kann nicht gelesen werden.");
 }
 
 TEST_F(Function1Test, a_target_outside_the_twenty_lines_counts_as_not_chosen) {

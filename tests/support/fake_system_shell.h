@@ -25,6 +25,7 @@ class FakeSystemShell : public SystemShell {
   bool rightCtrl = false;
   bool startSucceeds = true;
   std::string systemFolder = "C:\\WINDOWS\\system32";
+  std::vector<std::string> programFolders;
 
   // "find: FILE", "shell: VERB FILE", "start: LINE", "start minimised: LINE",
   // with " (wait)" after LINE when asked to wait.
@@ -55,6 +56,7 @@ class FakeSystemShell : public SystemShell {
   }
   bool RightCtrlDown() override { return rightCtrl; }
   std::string SystemFolder() override { return systemFolder; }
+  std::vector<std::string> ProgramSearchFolders() override { return programFolders; }
 
  private:
   ScopedSystemShell scope_;

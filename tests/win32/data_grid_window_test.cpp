@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/grid/order_line_grid.h"
 #include "core/ui/data_grid_control.h"
@@ -170,6 +172,75 @@ TEST_F(DataGridWindowTest, keys_from_a_second_thread_type_a_price_into_the_strea
   EXPECT_EQ(taxList.top, grid.CellRect(kTax, 1).Top);
   // The pick list's field shows its value from the first character.
   EXPECT_GE(taxTextLeft, 0);
+}
+
+void SetClipboardText(const std::string& text) {
+  if (!::OpenClipboard(nullptr)) return;
+  ::EmptyClipboard();
+  if (HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+    if (void* bytes = ::GlobalLock(block)) {
+      ::CopyMemory(bytes, text.c_str(), text.size() + 1);
+      ::GlobalUnlock(block);
+      if (!::SetClipboardData(CF_TEXT, block)) ::GlobalFree(block);  // else the clipboard's
+    } else {
+      ::GlobalFree(block);
+    }
+  }
+  ::CloseClipboard();
+}
+
+// A real Shift+Insert from the keyboard, to the focused window.
+void PressShiftInsert() {
+  INPUT keys[4] = {};
+  const WORD codes[4] = {VK_SHIFT, VK_INSERT, VK_INSERT, VK_SHIFT};
+  for (int i = 0; i < 4; ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = codes[i];
+    keys[i].ki.dwFlags = (i >= 2 ? KEYEVENTF_KEYUP : 0) | (codes[i] == VK_INSERT ? KEYEVENTF_EXTENDEDKEY : 0);
+  }
+  ::SendInput(4, keys, sizeof(INPUT));
+}
+
+TEST_F(DataGridWindowTest, a_paste_into_a_number_cell_takes_only_what_typing_would) {
+  grid.SetRowCount(2);
+  grid.SetCells(1, 1, "1");
+  grid.MoveCursor(kPieces, 1);
+  std::vector<std::string> shown;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND window = d.WaitForWindow("Prüfung Raster");
+      if (!window) return;
+      HWND gridWindow = WindowDriver::FindChild(window, "VcardModuleGrid");
+      WindowDriver::Pause(200);
+      Type(gridWindow, "3");
+      HWND edit = nullptr;
+      WindowDriver::WaitUntil([&] { return (edit = ShownChildOf(gridWindow, "Edit")) != nullptr; });
+      WindowDriver::WaitUntil([&] { return WindowDriver::TextOf(edit) == "3"; });
+      // Each way of pasting replaces the whole text: the selection is all.
+      const auto paste = [&](const char* text, const std::function<void()>& how) {
+        SetClipboardText(text);
+        ::SendMessageA(edit, EM_SETSEL, 0, -1);
+        how();
+        WindowDriver::Pause(250);
+        shown.push_back(WindowDriver::TextOf(edit));
+      };
+      paste("abc", [&] { ::PostMessageA(edit, WM_PASTE, 0, 0); });
+      paste("1.2,3", [&] { ::PostMessageA(edit, WM_PASTE, 0, 0); });
+      // What Ctrl+V becomes in the edit control.
+      paste("-x7", [&] { ::PostMessageA(edit, WM_CHAR, 0x16, 1); });
+      paste("4y", [&] { PressShiftInsert(); });
+      WindowDriver::PostKey(window, VK_ESCAPE);
+      ::PostMessageA(window, WM_CLOSE, 0, 0);
+      d.WaitUntilHidden(window);
+    });
+    form->ShowModal();
+    EXPECT_FALSE(driver.NetFired());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "1.23", "-7", "4"}));
+  EXPECT_EQ(grid.Cells(kPieces, 1), "4");
+  std::string stream;
+  grid.SaveToStream(stream);
+  EXPECT_NE(stream.find("\"\",\"1\",\"4\""), std::string::npos) << stream;
 }
 
 TEST_F(DataGridWindowTest, the_window_paints_the_gradient_title_and_a_bookmark) {

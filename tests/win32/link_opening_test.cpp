@@ -15,6 +15,7 @@
 #include "core/links/command_line.h"
 #include "core/links/open_link.h"
 #include "core/links/process_start.h"
+#include "core/links/program_search.h"
 #include "core/links/shell_open.h"
 #include "core/links/system_shell.h"
 #include "core/services/message_box.h"
@@ -137,6 +138,34 @@ TEST(link_opening, a_program_from_the_program_list_starts_for_its_file_type) {
   OpenLink("[intern]Brief*an*Müller.vclink", "");
   EXPECT_EQ(probe.Seen(), (std::vector<std::string>{std::to_string(SW_SHOWNORMAL), probe.Path(),
                                                     host.Path("Ablage\\Brief an Müller.vclink")}));
+}
+
+// The folder of the last card picked is the current folder, and a program
+// of the list's name lies there: the one beside the host starts, that one
+// never.
+TEST(link_opening, a_bare_program_name_is_found_as_windows_finds_it_but_never_in_the_current_folder) {
+  test::TempHost host;
+  win::Win32WindowSystem windows;
+  ui::ScopedWindowSystem current(windows);
+  const Probe beside(host.Path("probe-hier.exe"));
+  const Probe inCards(host.Path("Karten\\probe-karten.exe"));
+  ASSERT_TRUE(beside.Copied() && inCards.Copied());
+  ::CreateDirectoryA(host.Path("PLUGINS").c_str(), nullptr);
+  host.Write("PLUGINS\\OpenFileEx.txt", ".vchier=probe-hier\r\n.vckarte=probe-karten.exe\r\n");
+  host.Write("a.vchier", "x");
+  host.Write("a.vckarte", "x");
+  char before[MAX_PATH] = {};
+  ::GetCurrentDirectoryA(MAX_PATH, before);
+  ASSERT_TRUE(::SetCurrentDirectoryA(host.Path("Karten").c_str()));
+  EXPECT_EQ(ShellOpen("open", host.Path("a.vckarte"), true), kShellOpened);
+  EXPECT_EQ(ShellOpen("open", host.Path("a.vchier"), true), kShellOpened);
+  ::SetCurrentDirectoryA(before);
+  EXPECT_EQ(beside.Seen(), (std::vector<std::string>{std::to_string(SW_SHOWNORMAL), beside.Path(),
+                                                     host.Path("a.vchier")}));
+  EXPECT_TRUE(inCards.Seen(500).empty());
+  // The system's own folders are among those searched.
+  EXPECT_TRUE(EqualsNoCase(LocateProgram("notepad"), GetSystemFolder() + "notepad.exe"))
+      << LocateProgram("notepad");
 }
 
 TEST(link_opening, a_label_link_to_a_real_file_opens_it_through_the_shell) {

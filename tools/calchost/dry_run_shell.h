@@ -25,6 +25,7 @@ class DryRunShell : public vc::SystemShell {
   }
   bool RightCtrlDown() override { return false; }
   std::string SystemFolder() override { return system_.SystemFolder(); }
+  std::vector<std::string> ProgramSearchFolders() override { return system_.ProgramSearchFolders(); }
 
  private:
   static void Print(const std::string& line) { std::printf("%s\n", line.c_str()); }
