@@ -107,6 +107,24 @@ TEST_F(ModuleRunTest, nothing_to_do_closes_at_once_and_leaves_the_map_as_the_hos
             "SmartDataGridInternalPreview.BottomText.Height.=50\r\n\r\n");
 }
 
+TEST_F(ModuleRunTest, a_plain_call_keeps_every_byte_of_the_hosts_settings_it_does_not_change) {
+  // The host's own lines above the first section and in a second [MODE]:
+  // neither is read, both stay where they are.
+  const std::string top = "; Einstellungen des Hauptprogramms\r\nVersion=7\r\n";
+  const std::string mode =
+      "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=3\r\nVCard.Plugin.cell.Fieldnumber=4\r\n"
+      "VCard.Plugin.FaxNum.Fieldnumber=5\r\nVCard.Plugin.email.Fieldnumber=6\r\n";
+  const std::string rest = "\r\n[MODE]\r\nHauptprogramm.Fenster=maximiert\r\n";
+  host_.Write("UserMode.INI", top + mode + rest);
+  HostWrites(HostTable({}));
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(host_.Read("UserMode.INI"),
+            top + mode +
+                "SmartDataGridInternalPreview.TopText.Height.=37\r\n"
+                "SmartDataGridInternalPreview.BottomText.Height.=50\r\n" +
+                rest);
+}
+
 TEST_F(ModuleRunTest, an_oversize_commit_shows_why_and_leaves_the_map_unchanged) {
   SetTargets(0, 1, 2, 3);
   ExchangeTable table = HostTable(test::HelperLines(host_.Path("card.vcf")));
