@@ -10,9 +10,11 @@
 #include "core/base/strings.h"
 #include "core/host/exchange_table.h"
 #include "core/host/map_stream.h"
+#include "core/host/value_compression.h"
 #include "core/ui/headless_window_system.h"
 #include "module/forms/calc_basis_form.h"
 #include "tests/support/host_map.h"
+#include "tests/support/host_records.h"
 #include "tests/support/temp_host.h"
 
 namespace vc {
@@ -123,6 +125,38 @@ TEST_F(ModuleRunTest, a_plain_call_keeps_every_byte_of_the_hosts_settings_it_doe
                 "SmartDataGridInternalPreview.TopText.Height.=37\r\n"
                 "SmartDataGridInternalPreview.BottomText.Height.=50\r\n" +
                 rest);
+}
+
+TEST_F(ModuleRunTest, a_damaged_packed_order_is_refused_at_start_and_nothing_is_imported) {
+  SetTargets(0, 1, 2, 3);
+  const std::string packed = CompressStream(
+      "\"@@DATADEF START@@\"\r\n\"Pos.\"\r\n\"Bezeichnung\"\r\n\"@@DATADEF END@@\"\r\n"
+      "\"Pos.\",\"Bezeichnung\",\r\n\"1\",\"Schreibtisch Eiche\",\r\n\"2\",\"Stuhl\",\r\n");
+  std::string wrongSum = packed;
+  wrongSum.back() = char(wrongSum.back() ^ 1);
+  struct Case { const char* name; std::string data; bool committed; };
+  const Case cases[] = {
+      {"whole", packed, true},
+      {"cut in half", packed.substr(0, packed.size() / 2), false},
+      {"a wrong checksum", wrongSum, false},
+  };
+  for (const Case& c : cases) {
+    HostWrites(test::AutoImportTable(host_.Path("card.vcf"), c.data, {{"CANCOMPRESS", "1"}}));
+    const std::string before = MapBytes();
+    const std::size_t shownBefore = windows_.LogLines("message: ").size();
+    EXPECT_EQ(Run(), 0);
+    auto messages = windows_.LogLines("message: ");
+    messages.erase(messages.begin(), messages.begin() + std::ptrdiff_t(shownBefore));
+    if (c.committed) {
+      EXPECT_TRUE(messages.empty()) << c.name;
+      EXPECT_NE(MapBytes(), before) << c.name;
+      continue;
+    }
+    EXPECT_EQ(MapBytes(), before) << c.name;
+    ASSERT_EQ(messages.size(), 1u) << c.name;
+    EXPECT_EQ(messages[0].rfind("<B>Möglicher Fehler:</B><BR>Auftragsdaten können nicht entpackt werden: ", 0), 0u)
+        << c.name << ": " << messages[0];
+  }
 }
 
 TEST_F(ModuleRunTest, an_oversize_commit_shows_why_and_leaves_the_map_unchanged) {
