@@ -6,8 +6,11 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "core/base/strings.h"
+#include "core/grid/data_grid.h"
+#include "core/grid/order_line_grid.h"
 #include "core/host/exchange_table.h"
 #include "core/host/map_stream.h"
 #include "core/host/value_compression.h"
@@ -161,14 +164,40 @@ TEST_F(ModuleRunTest, a_damaged_packed_order_is_refused_at_start_and_nothing_is_
 
 TEST_F(ModuleRunTest, an_oversize_commit_shows_why_and_leaves_the_map_unchanged) {
   SetTargets(0, 1, 2, 3);
-  ExchangeTable table = HostTable(test::HelperLines(host_.Path("card.vcf")));
-  // A row that fills the map to a few bytes below its end: the host's text
-  // fits, the committed one (two more rows, a longer Helper) does not.
-  const std::size_t rest = kExchangeMapSize - SaveExchangeTable(table).size();
+  // The card's organisation makes the imported address lines longer than
+  // the host's by far more than the map has left.
+  host_.Write("long.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lang;Otto\r\nORG:" + std::string(250, 'O') +
+                              "\r\nEND:VCARD\r\n");
+  ExchangeTable table = HostTable(test::HelperLines(host_.Path("long.vcf")));
+  // The table as the start measures the commit: its two rows and the empty
+  // grid's order lines.
+  ExchangeTable measured = table;
+  std::string emptyOrder;
+  TDataGrid grid;
+  ConfigureOrderLineGrid(grid);
+  grid.SaveToStream(emptyOrder);
+  for (const auto& [ident, value] : {std::pair{"CalcFileName", ""}, std::pair{"ACTION", "WRITE"}}) {
+    measured.Append();
+    measured.SetIdent(std::string(ident));
+    measured.SetValueB(std::string(value));
+  }
+  measured.Append();
+  measured.SetIdent(std::string("DATA"));
+  measured.SetValueA(emptyOrder);
+  // A row that fills the map to a few bytes below its end at start: the
+  // start lets the call in, the commit with the imported lines does not fit.
+  std::size_t big = (kExchangeMapSize - SaveExchangeTable(measured).size()) * 3 / 4;
+  for (const std::size_t fill = kExchangeMapSize - 40;;) {
+    ExchangeTable probe = measured;
+    probe.Append();
+    probe.SetIdent(std::string("BIG"));
+    probe.SetValueA(std::string(big, 'x'));
+    if (SaveExchangeTable(probe).size() <= fill) break;
+    big -= 3;
+  }
   table.Append();
   table.SetIdent(std::string("BIG"));
-  table.SetValueA(std::string((rest - 12 - 5) * 3 / 4, 'x'));
-  ASSERT_GT(SaveExchangeTable(table).size(), std::size_t(kExchangeMapSize) - 10);
+  table.SetValueA(std::string(big, 'x'));
   HostWrites(table);
   const std::string before = MapBytes();
   EXPECT_EQ(Run(), 0);
