@@ -1,6 +1,6 @@
-// Stored values from the host: any bytes either inflate, come back
-// unchanged or are refused as too large, and what the module compresses
-// always inflates again.
+// Stored values from the host: any bytes either inflate whole and checked,
+// come back unchanged (no packed header) or are refused as damaged or too
+// large, and what the module compresses always inflates again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     value = vc::DecompressStream(stored);
   } catch (const vc::CompressionError&) {
-    return 0;  // unpacks beyond the largest order
+    return 0;  // damaged, or unpacks beyond the largest order
   }
   const std::string packed = vc::CompressStream(value);
   if (packed.size() < 2 || packed[0] != '\x78' || packed[1] != '\x01') std::abort();

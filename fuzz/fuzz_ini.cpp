@@ -1,6 +1,5 @@
-// Any bytes load; a key that is accepted reads back after a save and a new
-// load; the written form is stable; writing the same entry again changes
-// nothing.
+// Any bytes load and save back unchanged; a key that is accepted reads back
+// after a save and a new load; writing the same entry again changes nothing.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -32,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   vc::IniFile ini;
   ini.Load(bytes);
-  const std::string loadedForm = ini.Save();
+  Check(ini.Save() == bytes);
   const bool accepted = ini.WriteString(section, key, value);
-  if (!accepted) Check(!ini.Changed() && ini.Save() == loadedForm);
+  if (!accepted) Check(!ini.Changed() && ini.Save() == bytes);
   const std::string saved = ini.Save();
 
   vc::IniFile reloaded;

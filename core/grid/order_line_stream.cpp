@@ -68,11 +68,11 @@ void AppendRowLine(std::string& out, const CellRow& cells, const std::vector<int
 
 }  // namespace
 
-void WriteOrderLines(const TDataGrid& grid, std::string& out, std::size_t maxBytes) {
-  const std::size_t start = out.size();
-  const TDataGridColumns& columns = grid.Columns();
-  const int n = columns.Count();
+namespace {
 
+// The definition block and the title line.
+void AppendHeader(const TDataGridColumns& columns, std::string& out) {
+  const int n = columns.Count();
   AppendFieldLine(out, kDataDefStart);
   for (int k = 0; k < n; ++k) AppendFieldLine(out, columns[k].FieldName());
   AppendFieldLine(out, kSecondFieldName);
@@ -85,20 +85,53 @@ void WriteOrderLines(const TDataGrid& grid, std::string& out, std::size_t maxByt
   out += ',';
   AppendQuoted(out, kSecondFieldName);
   out += ",\r\n";
+}
 
-  // A column whose name an earlier column already has (ignoring case) writes
-  // that earlier column's cells, as a reader would place them.
+// Which column's cells each column writes: a column whose name an earlier
+// column already has (ignoring case) writes that earlier column's cells, as
+// a reader would place them. `ownColumns` tells that each writes its own.
+std::vector<int> SourceColumns(const TDataGrid& grid, bool& ownColumns) {
+  const int n = grid.Columns().Count();
   std::vector<int> sourceColumn(std::size_t(n), 0);
-  bool ownColumns = true;
+  ownColumns = true;
   for (int k = 0; k < n; ++k) {
-    sourceColumn[std::size_t(k)] = grid.ColumnIndexOfField(columns[k].FieldName());
+    sourceColumn[std::size_t(k)] = grid.ColumnIndexOfField(grid.Columns()[k].FieldName());
     ownColumns = ownColumns && sourceColumn[std::size_t(k)] == k;
   }
+  return sourceColumn;
+}
 
+}  // namespace
+
+void WriteOrderLines(const TDataGrid& grid, std::string& out, std::size_t maxBytes) {
+  const std::size_t start = out.size();
+  AppendHeader(grid.Columns(), out);
+  bool ownColumns = true;
+  const std::vector<int> sourceColumn = SourceColumns(grid, ownColumns);
   for (int row = grid.FixedRows(); row < grid.RowCount(); ++row) {
     AppendRowLine(out, grid.Store().Row(row), sourceColumn, ownColumns);
     if (out.size() - start > maxBytes) throw Error("Auftragsdaten sind zu umfangreich");
   }
+}
+
+std::size_t OrderLinesHeaderSize(const TDataGridColumns& columns) {
+  std::string header;
+  AppendHeader(columns, header);
+  return header.size();
+}
+
+std::size_t OrderLinesSize(const TDataGrid& grid) {
+  std::size_t size = OrderLinesHeaderSize(grid.Columns());
+  bool ownColumns = true;
+  const std::vector<int> sourceColumn = SourceColumns(grid, ownColumns);
+  // Each row is written as the save writes it, into one line's room.
+  std::string line;
+  for (int row = grid.FixedRows(); row < grid.RowCount(); ++row) {
+    line.clear();
+    AppendRowLine(line, grid.Store().Row(row), sourceColumn, ownColumns);
+    size += line.size();
+  }
+  return size;
 }
 
 std::size_t EmptyRowLineSize(int columnCount) {
@@ -107,15 +140,14 @@ std::size_t EmptyRowLineSize(int columnCount) {
   return 3 * cells + 5;
 }
 
-int ReadOrderLines(TDataGrid& grid, OrderLineSource& source) {
-  grid.Bookmarks().Clear();
-  std::string_view line;
+namespace {
 
-  // Definition blocks; the first line outside one (the title line) ends them
-  // and is dropped. A row places no more fields than the grid has columns,
-  // so names declared beyond that are never used and not kept.
-  const std::size_t usableNames = std::size_t(std::max(grid.ColCount(), 0));
-  std::vector<std::string> declared;
+// The definition blocks at the stream's start, up to and with the first line
+// outside one (the title line), which ends them and is dropped. The names
+// declared go to `declared`, at most `usableNames` of them.
+void ReadDefinitionBlocks(OrderLineSource& source, std::size_t usableNames,
+                          std::vector<std::string>& declared) {
+  std::string_view line;
   bool declaring = false;
   while (source.NextLine(line)) {
     std::string name = OrderLineFields(line).Next();
@@ -128,6 +160,28 @@ int ReadOrderLines(TDataGrid& grid, OrderLineSource& source) {
     } else
       break;
   }
+}
+
+}  // namespace
+
+std::size_t RowsReadFrom(std::string_view stream) {
+  OrderLineSource source(ReadFromString(stream));
+  std::vector<std::string> none;
+  ReadDefinitionBlocks(source, 0, none);
+  std::size_t rows = 0;
+  std::string_view line;
+  while (source.NextLine(line)) ++rows;
+  return rows;
+}
+
+int ReadOrderLines(TDataGrid& grid, OrderLineSource& source) {
+  grid.Bookmarks().Clear();
+  std::string_view line;
+
+  // A row places no more fields than the grid has columns, so names
+  // declared beyond that are never used and not kept.
+  std::vector<std::string> declared;
+  ReadDefinitionBlocks(source, std::size_t(std::max(grid.ColCount(), 0)), declared);
 
   std::vector<int> targetColumn(declared.size());
   for (std::size_t i = 0; i < declared.size(); ++i)

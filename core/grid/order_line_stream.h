@@ -14,6 +14,7 @@
 // Every field is quoted with inner quotes doubled; cell values and second
 // lines are escaped (cell_text_escape.h). Lines end in CR LF.
 #include <string>
+#include <string_view>
 
 #include "core/grid/data_grid.h"
 #include "core/grid/order_line_reader.h"
@@ -33,6 +34,15 @@ void WriteOrderLines(const TDataGrid& grid, std::string& out,
 // The length of a row line whose cells and second line are all empty, in
 // a grid of columnCount columns: no row line is shorter.
 std::size_t EmptyRowLineSize(int columnCount);
+// The length of the definition block and the title line for these columns.
+std::size_t OrderLinesHeaderSize(const TDataGridColumns& columns);
+// The length of what WriteOrderLines appends for the grid, measured row by
+// row without holding the whole text.
+std::size_t OrderLinesSize(const TDataGrid& grid);
+
+// How many rows ReadOrderLines fills from the stream: its lines after the
+// definition blocks and the line that ends them. One pass, no line kept.
+std::size_t RowsReadFrom(std::string_view stream);
 
 // Writes the rows of the stream into the grid from FixedRows on, adding
 // rows as lines arrive, and returns the row after the last one filled.

@@ -11,34 +11,45 @@ std::size_t LargestReturnableOrderStream(bool compressed, std::size_t mapSize) {
   return compressed ? kMaxInflatedSize : mapSize / 4 * 3;
 }
 
-std::size_t MostReturnableOrderLines(int columnCount, bool compressed, std::size_t mapSize) {
-  // "@@DATADEF START@@", one line per column, "SecondField",
-  // "@@DATADEF END@@" and the title line.
-  const std::size_t header = std::size_t(columnCount > 0 ? columnCount : 0) + 4;
-  return LargestReturnableOrderStream(compressed, mapSize) / EmptyRowLineSize(columnCount) + header;
+std::size_t MostReturnableOrderRows(const TDataGrid& grid, bool compressed, std::size_t mapSize) {
+  const std::size_t largest = LargestReturnableOrderStream(compressed, mapSize);
+  const std::size_t header = OrderLinesHeaderSize(grid.Columns());
+  return header < largest ? (largest - header) / EmptyRowLineSize(grid.Columns().Count()) : 0;
 }
 
 namespace {
 
-[[noreturn]] void ThrowTooManyLines(const std::string& howMany) {
-  throw Error("Auftragsdaten sind zu umfangreich: " + howMany);
+[[noreturn]] void ThrowTooMuch(const std::string& howMuch) {
+  throw Error("Auftragsdaten sind zu umfangreich: " + howMuch);
 }
 
 }  // namespace
 
-void RefuseOrderLinesThatCannotReturn(const std::string& stream, int columnCount,
+void RefuseOrderLinesThatCannotReturn(const std::string& stream, const TDataGrid& grid,
                                       bool compressed, std::size_t mapSize) {
-  const std::size_t most = MostReturnableOrderLines(columnCount, compressed, mapSize);
-  const std::size_t lines = CountOrderLines(stream);
-  if (lines > most)
-    ThrowTooManyLines(std::to_string(lines) + " Zeilen, höchstens " + std::to_string(most));
+  const std::size_t most = MostReturnableOrderRows(grid, compressed, mapSize);
+  // The grid keeps one row even when the stream has none, and saves it.
+  std::size_t rows = RowsReadFrom(stream);
+  if (rows == 0) rows = 1;
+  if (rows > most) ThrowTooMuch(std::to_string(rows) + " Zeilen, höchstens " + std::to_string(most));
 }
 
-UnpackCheck RefuseOrderLinesWhileUnpacking(int columnCount, std::size_t mapSize) {
-  const std::size_t most = MostReturnableOrderLines(columnCount, true, mapSize);
+void RefuseOrderThatCannotReturn(const TDataGrid& grid, bool compressed, std::size_t mapSize) {
+  const std::size_t largest = LargestReturnableOrderStream(compressed, mapSize);
+  const std::size_t size = OrderLinesSize(grid);
+  if (size > largest)
+    ThrowTooMuch(std::to_string(size) + " Bytes, höchstens " + std::to_string(largest));
+}
+
+UnpackCheck RefuseOrderLinesWhileUnpacking(const TDataGrid& grid, std::size_t mapSize) {
+  // "@@DATADEF START@@", one line per column, "SecondField",
+  // "@@DATADEF END@@" and the title line. Lines, not yet rows: the
+  // definition blocks are only known once the value is whole.
+  const std::size_t header = std::size_t(grid.Columns().Count()) + 4;
+  const std::size_t most = MostReturnableOrderRows(grid, true, mapSize) + header;
   return [most, counter = OrderLineCounter()](std::string_view piece) mutable {
     counter.Add(piece);
-    if (counter.Lines() > most) ThrowTooManyLines("mehr als " + std::to_string(most) + " Zeilen");
+    if (counter.Lines() > most) ThrowTooMuch("mehr als " + std::to_string(most) + " Zeilen");
   };
 }
 

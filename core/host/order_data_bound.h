@@ -2,12 +2,18 @@
 // How much order data one exchange can carry back to the host. The order
 // lines live in the grid while the module runs and go back whole on
 // Commit, so a DATA value whose lines could never go back is refused when
-// the module starts, before any of its lines is loaded: otherwise a small
-// compressed value (65 KB holding 32 million two-byte lines) becomes
-// gigabytes of rows and of saved stream.
+// the module starts: otherwise the start takes the host's order and the
+// commit, failing, loses what the call was for (an import the host asked
+// for). The bound at start measures what the save will write: the grid's
+// own definition block and title line, then one row line per row the load
+// makes. Before anything is loaded, each row is counted at the least a row
+// line takes, so that a small compressed value (65 KB holding 32 million
+// two-byte lines) never becomes gigabytes of rows; once loaded, the rows
+// are measured as they will be written.
 #include <cstddef>
 #include <string>
 
+#include "core/grid/data_grid.h"
 #include "core/host/value_compression.h"
 
 namespace vc {
@@ -18,20 +24,25 @@ namespace vc {
 // call must be able to unpack it again: kMaxInflatedSize (64 MiB).
 std::size_t LargestReturnableOrderStream(bool compressed, std::size_t mapSize);
 
-// The most lines a stream for a grid of columnCount columns may hold: the
-// row lines that fit LargestReturnableOrderStream when every row is empty,
-// plus the definition block and the title line the grid writes itself.
-std::size_t MostReturnableOrderLines(int columnCount, bool compressed, std::size_t mapSize);
+// The most rows a save of the grid can write within
+// LargestReturnableOrderStream: what its definition block and title line
+// leave, in row lines whose cells are all empty.
+std::size_t MostReturnableOrderRows(const TDataGrid& grid, bool compressed, std::size_t mapSize);
 
-// Throws Error ("Auftragsdaten sind zu umfangreich: 14171 Zeilen, höchstens
-// 14170") when the stream holds more lines than MostReturnableOrderLines.
-// One pass over the bytes.
-void RefuseOrderLinesThatCannotReturn(const std::string& stream, int columnCount,
+// Throws Error ("Auftragsdaten sind zu umfangreich: 14169 Zeilen, höchstens
+// 14140") when the grid would load more rows from the stream than
+// MostReturnableOrderRows. One pass over the bytes.
+void RefuseOrderLinesThatCannotReturn(const std::string& stream, const TDataGrid& grid,
                                       bool compressed, std::size_t mapSize);
-// The same refusal ("… zu umfangreich: mehr als 1266224 Zeilen") for a packed
-// value while DecompressStream unpacks it, as soon as the lines pass the
-// bound: 65 KB that unpack to 32 million lines
-// are refused after the first 2.5 MB, none of it kept.
-UnpackCheck RefuseOrderLinesWhileUnpacking(int columnCount, std::size_t mapSize);
+// Throws Error ("Auftragsdaten sind zu umfangreich: 812345 Bytes, höchstens
+// 750000") when what the grid holds would save to more than
+// LargestReturnableOrderStream.
+void RefuseOrderThatCannotReturn(const TDataGrid& grid, bool compressed, std::size_t mapSize);
+// A refusal ("… zu umfangreich: mehr als 1266224 Zeilen") for a packed value
+// while DecompressStream unpacks it, as soon as its lines pass what the rows
+// of MostReturnableOrderRows and one definition block of the grid's columns
+// take: 65 KB that unpack to 32 million lines are refused after the first
+// 2.5 MB, none of it kept.
+UnpackCheck RefuseOrderLinesWhileUnpacking(const TDataGrid& grid, std::size_t mapSize);
 
 }  // namespace vc

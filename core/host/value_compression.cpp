@@ -14,7 +14,6 @@ namespace {
 constexpr int kLevel = 1;
 constexpr int kZlibWindowBits = 15;
 constexpr int kGzipWindowBits = 15 + 16;
-constexpr int kRawWindowBits = -15;
 constexpr int kMemLevel = 9;
 constexpr std::size_t kChunk = 65536;
 // zlib counts in unsigned int; larger values are fed in slices.
@@ -114,35 +113,44 @@ int RunWithOutput(z_stream& z, std::string& out, Call call) {
   return result;
 }
 
-// Lets zlib read only the wrapper header (Z_BLOCK stops in front of the
-// first deflate block); returns its length, or 0 when the bytes do not start
-// with a complete header of that form.
-std::size_t WrapperHeaderLength(const std::string& source, int windowBits) {
-  if (source.empty()) return 0;
-  InflateStream stream(windowBits);
-  z_stream& z = stream.z;
-  z.next_in = InputBytes(source, 0);
-  z.avail_in = static_cast<uInt>(std::min(source.size(), kMaxFeed));
-  Bytef sink[1];
-  z.next_out = sink;
-  z.avail_out = sizeof sink;
-  int result = inflate(&z, Z_BLOCK);
-  // Bit 128 of data_type: stopped right after the header, before a block.
-  if (result != Z_OK || (z.data_type & 128) == 0) return 0;
-  return static_cast<std::size_t>(z.total_in);
+// The wrappers a packed value may come in. A zlib header is two bytes:
+// method deflate with a window zlib can take, no preset dictionary, and a
+// check that makes the pair a multiple of 31. A gzip header starts with its
+// magic bytes and method deflate.
+enum class Wrapper { kNone, kZlib, kGzip };
+
+Wrapper WrapperOf(const std::string& source) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(source[i]); };
+  if (source.size() >= 2 && (byte(0) & 0x0F) == 8 && (byte(0) >> 4) <= 7 &&
+      (byte(1) & 0x20) == 0 && (byte(0) * 256u + byte(1)) % 31 == 0)
+    return Wrapper::kZlib;
+  if (source.size() >= 3 && byte(0) == 0x1F && byte(1) == 0x8B && byte(2) == 8)
+    return Wrapper::kGzip;
+  return Wrapper::kNone;
 }
 
-// How many bytes the bare deflate data from offset unpacks to, found by
-// inflating it into one reused window; false on any error in the data,
-// including input that ends before the final block. Knowing the size
-// first, the value is then unpacked into one block of exactly that size:
-// no growing copies, half the peak memory, and a value beyond any order is
-// refused before anything is kept.
-bool InflatedSize(const std::string& source, std::size_t offset, const UnpackCheck& check,
-                  std::size_t& size) {
-  InflateStream stream(kRawWindowBits);
+[[noreturn]] void ThrowDamaged(const z_stream& z, int result) {
+  if (result == Z_MEM_ERROR) ThrowCompressionError("entpackt werden", result);
+  const std::string zlibSays = z.msg ? z.msg : "";
+  const char* why = "die gepackten Daten sind beschädigt";
+  if (result == Z_BUF_ERROR)
+    why = "die gepackten Daten sind unvollständig";
+  else if (zlibSays == "incorrect data check" || zlibSays == "incorrect length check")
+    why = "die Prüfsumme der gepackten Daten stimmt nicht";
+  throw CompressionError(std::string("Auftragsdaten können nicht entpackt werden: ") + why);
+}
+
+// Inflates the whole stream, wrapper and trailer included, into one reused
+// window, and gives back how many bytes it unpacks to. Throws for anything
+// but one whole stream whose check matches and that ends where the value
+// ends. Knowing the size first, the value is then unpacked into one block
+// of exactly that size: no growing copies, half the peak memory, and a
+// value beyond any order is refused before anything is kept.
+std::size_t CheckedInflatedSize(const std::string& source, int windowBits,
+                                const UnpackCheck& check) {
+  InflateStream stream(windowBits);
   z_stream& z = stream.z;
-  InputFeeder feeder(source, offset);
+  InputFeeder feeder(source, 0);
   std::string window(kChunk, '\0');
   std::size_t total = 0;
   for (;;) {
@@ -153,39 +161,38 @@ bool InflatedSize(const std::string& source, std::size_t offset, const UnpackChe
     const std::size_t produced = kChunk - z.avail_out;
     total += produced;
     if (check && produced) check(std::string_view(window.data(), produced));
-    if (result == Z_STREAM_END) {
-      size = total;
-      return true;
-    }
-    if (result == Z_MEM_ERROR) ThrowCompressionError("entpackt werden", result);
+    if (result == Z_STREAM_END) break;
     // With a fresh output window, Z_BUF_ERROR means the input ran out
-    // before the final block: a cut stream.
-    if (result != Z_OK) return false;
+    // before the stream's end: a cut value.
+    if (result != Z_OK) ThrowDamaged(z, result);
     // A few hundred kilobytes from the host must not be able to exhaust the
-    // host process's memory; nor is such a value plain text.
+    // host process's memory.
     if (total > kMaxInflatedSize)
       throw CompressionError("Auftragsdaten sind zu umfangreich: entpackt mehr als " +
                              std::to_string(kMaxInflatedSize) + " Bytes");
   }
+  // Bytes behind the stream would not go back to the host: a second value
+  // glued on, or a length gone wrong, is no order to work on.
+  if (z.avail_in > 0 || feeder.Refill(z))
+    throw CompressionError(
+        "Auftragsdaten können nicht entpackt werden: hinter den gepackten Daten folgen weitere Bytes");
+  return total;
 }
 
-// Unpacks bare deflate data of a known unpacked size; false when the bytes
-// do not give exactly that.
-bool InflateRaw(const std::string& source, std::size_t offset, std::size_t size,
-                std::string& out) {
-  InflateStream stream(kRawWindowBits);
+// Unpacks a stream already checked whole into exactly `size` bytes.
+std::string InflateChecked(const std::string& source, int windowBits, std::size_t size) {
+  InflateStream stream(windowBits);
   z_stream& z = stream.z;
-  InputFeeder feeder(source, offset);
-  out.assign(size, '\0');
+  InputFeeder feeder(source, 0);
+  std::string out(size, '\0');
   Bytef empty[1];
   z.next_out = size ? reinterpret_cast<Bytef*>(&out[0]) : empty;
   z.avail_out = static_cast<uInt>(size);  // at most kMaxInflatedSize
   for (;;) {
     feeder.Refill(z);
     const int result = inflate(&z, Z_NO_FLUSH);
-    if (result == Z_STREAM_END) return z.avail_out == 0;
-    if (result == Z_MEM_ERROR) ThrowCompressionError("entpackt werden", result);
-    if (result != Z_OK) return false;
+    if (result == Z_STREAM_END && z.avail_out == 0) return out;
+    if (result != Z_OK) ThrowDamaged(z, result);
   }
 }
 
@@ -216,14 +223,11 @@ std::string CompressStream(const std::string& source) {
 }
 
 std::string DecompressStream(const std::string& source, const UnpackCheck& check) {
+  const Wrapper wrapper = WrapperOf(source);
+  if (wrapper == Wrapper::kNone) return source;
+  const int windowBits = wrapper == Wrapper::kZlib ? kZlibWindowBits : kGzipWindowBits;
   try {
-    std::size_t offset = WrapperHeaderLength(source, kZlibWindowBits);
-    if (offset == 0) offset = WrapperHeaderLength(source, kGzipWindowBits);
-    std::size_t size = 0;
-    std::string out;
-    if (!InflatedSize(source, offset, check, size) || !InflateRaw(source, offset, size, out))
-      return source;
-    return out;
+    return InflateChecked(source, windowBits, CheckedInflatedSize(source, windowBits, check));
   } catch (const std::bad_alloc&) {
     ThrowCompressionError("entpackt werden", Z_MEM_ERROR);
   }

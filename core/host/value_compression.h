@@ -14,8 +14,9 @@ namespace vc {
 constexpr std::size_t kMaxInflatedSize = std::size_t{64} << 20;
 
 // What a compression or decompression that cannot be done throws. A value
-// packed half way must not reach the host, and a value that is compressed
-// must not be taken as plain text: either would cost the order.
+// packed half way must not reach the host, and a value that is packed but
+// damaged must not be taken as plain text or as what is left of it: either
+// would cost the order.
 class CompressionError : public Error { using Error::Error; };
 
 // One zlib stream (level 1, window 15, memory level 9, default strategy:
@@ -26,12 +27,16 @@ std::string CompressStream(const std::string& source);
 // is then never held whole.
 using UnpackCheck = std::function<void(std::string_view piece)>;
 
-// Accepts a zlib stream, a gzip stream or bare deflate data; the trailer is
-// not checked. Bytes that do not inflate (plain text, a stream cut before
-// its last block) come back unchanged; a check may have seen a part of
-// them unpacked before that was known. Throws CompressionError for a value
-// that inflates to more than kMaxInflatedSize bytes and when memory runs
-// out; what the check throws passes on.
+// A value that starts with a zlib header (two bytes: deflate, a window of
+// at most 32 KiB, no preset dictionary, a multiple of 31) or a gzip header
+// (1F 8B 08) is packed: it must be one whole stream, its check (Adler-32, or
+// CRC-32 and length) must match, and it must end where the value ends.
+// Anything else throws CompressionError with a message that says what is
+// wrong: a damaged value must never become the order. A value without such
+// a header is plain text and comes back unchanged. Also throws
+// CompressionError for a value that inflates to more than kMaxInflatedSize
+// bytes and when memory runs out; what the check throws passes on, and the
+// check may have seen a part of a value that is refused later.
 std::string DecompressStream(const std::string& source, const UnpackCheck& check = {});
 
 }  // namespace vc

@@ -13,7 +13,9 @@ namespace vc {
 // while the file in it is writable), path is rewritten in place instead:
 // otherwise the content would be lost. A new file that was created but not
 // written whole (a full disk) is removed and the old file stays as it is.
-// False when the content did not reach path.
+// A replace that fails after it removed the old file moves the new file into
+// place (or writes path directly); the new file is never removed while it
+// is the only copy. False when the content did not reach path.
 bool WriteFileSafely(Platform& platform, const std::string& path, const std::string& content);
 
 }  // namespace vc

@@ -50,8 +50,9 @@ class Platform {
 
   // The steps of WriteFileReplacing.
   // Moves newFile over target. An existing target keeps its attributes and
-  // its security; a missing one is created by the move. False on failure
-  // (newFile then still exists).
+  // its security; a missing one is created by the move. False on failure:
+  // newFile then still exists, and target may be gone (Windows' ReplaceFile
+  // fails so with ERROR_UNABLE_TO_MOVE_REPLACEMENT).
   virtual bool ReplaceByNewFile(const std::string& target, const std::string& newFile) = 0;
   // Overwrites an existing file's content where it is, so it keeps its
   // attributes and security; false when there is no such file or it cannot

@@ -1,19 +1,23 @@
 #include "core/services/ini_file.h"
 
-#include <unordered_set>
-
 #include "core/base/strings.h"
 
 namespace vc {
 
 namespace {
 
+const char kLineBreak[] = "\r\n";
+
 bool IsSectionHeader(const std::string& line) {
   return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
-// Control characters count as blank so that the end-of-file character 26,
-// which old editors leave behind, does not survive as a line of its own.
+std::string SectionName(const std::string& header) {
+  return header.substr(1, header.size() - 2);
+}
+
+// Control characters count as blank, so that a new entry goes in front of
+// the end-of-file character 26 that old editors leave behind.
 bool IsBlankLine(const std::string& line) {
   for (char c : line)
     if (static_cast<unsigned char>(c) > ' ') return false;
@@ -34,55 +38,52 @@ bool IsEntryOf(const std::string& line, const std::string& key) {
 }  // namespace
 
 void IniFile::Load(const std::string& bytes) {
-  sections_.clear();
+  lines_.clear();
   changed_ = false;
-  std::unordered_set<std::string> seenNames;
-  // Lines of a repeated section go nowhere, as do lines before the first one.
-  Section* current = nullptr;  // not owned
-  for (std::string& line : SplitLines(bytes)) {
-    if (IsSectionHeader(line)) {
-      std::string name = line.substr(1, line.size() - 2);
-      if (seenNames.insert(UpperAscii(name)).second) {
-        sections_.push_back(Section{std::move(name), {}});
-        current = &sections_.back();
-      } else {
-        current = nullptr;
-      }
-    } else if (current && !IsBlankLine(line)) {
-      current->lines.push_back(std::move(line));
-    }
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') continue;
+    const std::size_t breakLength = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
+    lines_.push_back(Line{bytes.substr(start, i - start), bytes.substr(i, breakLength)});
+    i += breakLength - 1;
+    start = i + 1;
   }
+  if (start < bytes.size()) lines_.push_back(Line{bytes.substr(start), std::string()});
 }
 
 std::string IniFile::Save() const {
   std::string out;
-  for (const Section& section : sections_) {
-    if (section.lines.empty()) continue;
-    out += '[';
-    out += section.name;
-    out += "]\r\n";
-    for (const std::string& line : section.lines) {
-      out += line;
-      out += "\r\n";
-    }
-    out += "\r\n";
+  for (const Line& line : lines_) {
+    out += line.text;
+    out += line.end;
   }
   return out;
 }
 
-std::size_t IniFile::IndexOfSection(const std::string& name) const {
-  std::size_t index = 0;
-  while (index < sections_.size() && !EqualsNoCase(sections_[index].name, name)) ++index;
-  return index;
+bool IniFile::FindSection(const std::string& name, std::size_t& begin, std::size_t& end) const {
+  std::size_t i = 0;
+  while (i < lines_.size() &&
+         !(IsSectionHeader(lines_[i].text) && EqualsNoCase(SectionName(lines_[i].text), name)))
+    ++i;
+  if (i == lines_.size()) return false;
+  begin = ++i;
+  while (i < lines_.size() && !IsSectionHeader(lines_[i].text)) ++i;
+  end = i;
+  return true;
+}
+
+void IniFile::EndLastLine() {
+  if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = kLineBreak;
 }
 
 bool IniFile::FindValue(const std::string& section, const std::string& key,
                         std::string& value) const {
-  std::size_t index = IndexOfSection(section);
-  if (index == sections_.size()) return false;
-  for (const std::string& line : sections_[index].lines) {
-    if (IsEntryOf(line, key)) {
-      value = line.substr(key.size() + 1);
+  std::size_t begin = 0, end = 0;
+  if (!FindSection(section, begin, end)) return false;
+  for (std::size_t i = begin; i < end; ++i) {
+    if (IsEntryOf(lines_[i].text, key)) {
+      value = lines_[i].text.substr(key.size() + 1);
       return true;
     }
   }
@@ -104,24 +105,38 @@ bool IniFile::WriteString(const std::string& section, const std::string& key,
   // our line early and smuggle the rest in as a line, an entry or a section
   // header of its own. Each CR and LF is stored as a blank instead, so the
   // value keeps its length and everything else on the line survives.
-  std::string line = key + '=' + value;
-  for (char& c : line)
+  std::string text = key + '=' + value;
+  for (char& c : text)
     if (c == '\r' || c == '\n') c = ' ';
-  if (IsSectionHeader(line)) return false;
+  if (IsSectionHeader(text)) return false;
 
-  std::size_t index = IndexOfSection(section);
-  if (index == sections_.size()) sections_.push_back(Section{section, {}});
-  std::vector<std::string>& lines = sections_[index].lines;
-  for (std::string& stored : lines) {
-    if (IsEntryOf(stored, key)) {
-      if (stored != line) {
-        stored = std::move(line);
+  std::size_t begin = 0, end = 0;
+  if (!FindSection(section, begin, end)) {
+    // Set apart from what stands above it, and followed by an empty line as
+    // every section the module has written.
+    EndLastLine();
+    if (!lines_.empty() && !IsBlankLine(lines_.back().text)) lines_.push_back(Line{"", kLineBreak});
+    lines_.push_back(Line{"[" + section + "]", kLineBreak});
+    lines_.push_back(Line{std::move(text), kLineBreak});
+    lines_.push_back(Line{"", kLineBreak});
+    changed_ = true;
+    return true;
+  }
+  for (std::size_t i = begin; i < end; ++i) {
+    if (IsEntryOf(lines_[i].text, key)) {
+      if (lines_[i].text != text) {
+        lines_[i].text = std::move(text);
         changed_ = true;
       }
       return true;
     }
   }
-  lines.push_back(std::move(line));
+  // After the last line that says something: blank lines that set the
+  // section apart from the next one stay behind it.
+  std::size_t at = end;
+  while (at > begin && IsBlankLine(lines_[at - 1].text)) --at;
+  if (at == lines_.size()) EndLastLine();
+  lines_.insert(lines_.begin() + std::ptrdiff_t(at), Line{std::move(text), kLineBreak});
   changed_ = true;
   return true;
 }

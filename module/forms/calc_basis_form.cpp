@@ -113,6 +113,7 @@ void TFCalcBasisClass::WMStartModule() {
   try {
     ReadContextKeys();
     LoadOrderData();
+    RefuseWhatCannotBeCommitted();
     if (FPrepareEnabled) PrepareModule();
     MarkPhaseEnd("start");
     StartModule();
@@ -126,16 +127,18 @@ void TFCalcBasisClass::LoadOrderData() {
   if (!mapKM_.Locate("DATA")) return;
   TDataGrid& grid = FGridView->DataGridOrder();
   // Lines that could never go back are refused before they are loaded; a
-  // packed value already while it unpacks.
-  const int columns = grid.Columns().Count();
+  // packed value already while it unpacks. Once loaded, the rows are
+  // measured as the commit will write them.
   const std::size_t mapSize = std::size_t(kExchangeMapSize);
-  const std::string value = FCanCompress
-                                ? OpenValueStream(RefuseOrderLinesWhileUnpacking(columns, mapSize))
-                                : mapKM_.ValueA();
-  RefuseOrderLinesThatCannotReturn(value, columns, FCanCompress, mapSize);
-  grid.BeginLoading();
-  auto endLoading = ScopeExit([&grid] { grid.EndLoading(false); });
-  grid.LoadFromStream(value);  // a stream it cannot read fully keeps what was read
+  const std::string value =
+      FCanCompress ? OpenValueStream(RefuseOrderLinesWhileUnpacking(grid, mapSize)) : mapKM_.ValueA();
+  RefuseOrderLinesThatCannotReturn(value, grid, FCanCompress, mapSize);
+  {
+    grid.BeginLoading();
+    auto endLoading = ScopeExit([&grid] { grid.EndLoading(false); });
+    grid.LoadFromStream(value);  // a stream it cannot read fully keeps what was read
+  }
+  RefuseOrderThatCannotReturn(grid, FCanCompress, mapSize);
 }
 
 void TFCalcBasisClass::SaveOrderData() {
@@ -166,17 +169,35 @@ std::string TFCalcBasisClass::OpenValueStream(const UnpackCheck& check) {
   return FCanCompress ? DecompressStream(stored, check) : stored;
 }
 
+void TFCalcBasisClass::WriteCommitRows() {
+  if (!mapKM_.Locate("CalcFileName")) mapKM_.Append();
+  mapKM_.SetIdent("CalcFileName");
+  mapKM_.SetValueB(FCalcFileName);
+
+  if (!mapKM_.Locate("ACTION")) mapKM_.Append();
+  mapKM_.SetIdent("ACTION");
+  mapKM_.SetValueB(std::string("WRITE"));
+
+  SaveOrderData();
+}
+
+void TFCalcBasisClass::RefuseWhatCannotBeCommitted() {
+  // An order taken at start whose commit must fail loses what the call was
+  // for (the host's automatic import, the user's work), so the commit is
+  // measured now, on a copy: the host's rows as they stand, the commit's
+  // own rows and the order lines as the save writes them.
+  ExchangeTable hostRows = mapKM_;
+  auto restore = ScopeExit([&] { mapKM_ = std::move(hostRows); });
+  WriteCommitRows();
+  const std::size_t size = SaveExchangeTable(mapKM_).size();
+  if (size > std::size_t(kExchangeMapSize))
+    throw Error("Auftragsdaten sind zu umfangreich: die Rückgabe hätte " + std::to_string(size) +
+                " Bytes, höchstens " + std::to_string(kExchangeMapSize));
+}
+
 bool TFCalcBasisClass::Commit() {
   try {
-    if (!mapKM_.Locate("CalcFileName")) mapKM_.Append();
-    mapKM_.SetIdent("CalcFileName");
-    mapKM_.SetValueB(FCalcFileName);
-
-    if (!mapKM_.Locate("ACTION")) mapKM_.Append();
-    mapKM_.SetIdent("ACTION");
-    mapKM_.SetValueB(std::string("WRITE"));
-
-    SaveOrderData();
+    WriteCommitRows();
 
     if (!mapStream_) throw Error("Map defekt.");
     mapStream_->SetPosition(0);

@@ -32,6 +32,8 @@ class TFCalcBasisClass : public ui::Form {
   bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
   // WM_STARTMODULE: the context keys, the order lines, then the module's start.
+  // Order lines that a commit could not write back are refused before the
+  // module's start (RefuseWhatCannotBeCommitted).
   void WMStartModule();
   virtual void LoadOrderData();
   virtual void SaveOrderData();
@@ -71,6 +73,11 @@ class TFCalcBasisClass : public ui::Form {
 
  private:
   void ReadContextKeys();
+  // Commit's rows: CalcFileName, ACTION and the order lines (SaveOrderData).
+  void WriteCommitRows();
+  // Throws Error when the table, as a commit would write it now, would not
+  // fit the map; the table itself stays as it is.
+  void RefuseWhatCannotBeCommitted();
 
   ExchangeTable mapKM_;
   std::unique_ptr<MemoryMappedFileStream> mapStream_;

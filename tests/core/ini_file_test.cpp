@@ -11,32 +11,34 @@ IniFile Loaded(const std::string& text) {
   return ini;
 }
 
-TEST(ini_file, load_and_save_normalise_the_layout) {
-  struct Case { const char* name; std::string text; std::string saved; };
-  const Case cases[] = {
-      {"empty", "", ""},
-      {"lines before the first section and blank lines go",
-       "junk\r\n;top\r\n[A]\r\n\r\nx=1\r\n \t\r\n;note\r\nplain\r\n\r\n\r\n[B]\r\ny=2",
-       "[A]\r\nx=1\r\n;note\r\nplain\r\n\r\n[B]\r\ny=2\r\n\r\n"},
-      {"sections without lines are left out", "[A]\r\n\r\n[B]\r\nx=1\r\n[C]\r\n",
-       "[B]\r\nx=1\r\n\r\n"},
-      {"CR, LF and CR LF all end lines", "[A]\nx=1\ry=2\r\n\n[B]\r\rz=3",
-       "[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n\r\n"},
-      {"an end-of-file character alone is blank", "[A]\r\nx=1\r\n\x1A\r\n\x1A",
-       "[A]\r\nx=1\r\n\r\n"},
-      {"the later of two same sections is dropped with its lines",
-       "[Mode]\r\nx=1\r\n[MODE]\r\nx=2\r\ny=3\r\n[B]\r\nz=4\r\n[mode]\r\nw=5\r\n",
-       "[Mode]\r\nx=1\r\n\r\n[B]\r\nz=4\r\n\r\n"},
-      {"lines are verbatim", "[A]\r\n  x = 1 \r\n\t;c\r\n [B]\r\n[C] \r\n",
-       "[A]\r\n  x = 1 \r\n\t;c\r\n [B]\r\n[C] \r\n\r\n"},
-      {"brackets alone", "[]\r\nx=1\r\n[\r\n]\r\n", "[]\r\nx=1\r\n[\r\n]\r\n\r\n"},
+TEST(ini_file, saves_what_it_loaded_byte_for_byte) {
+  const std::string cases[] = {
+      "",
+      "; Einstellungen des Hauptprogramms\r\nVersion=7\r\n[MODE]\r\nx=1\r\n\r\n"
+      "[MODE]\r\nHauptprogramm.Fenster=maximiert\r\n",
+      "[A]\r\n\r\nx=1\r\n \t\r\n;note\r\n\r\n\r\n[B]\r\ny=2",
+      "[A]\r\n\r\n[B]\r\nx=1\r\n[C]\r\n",
+      "[A]\nx=1\ry=2\r\n\n[B]\r\rz=3\n\r",
+      "[A]\r\nx=1\r\n\x1A\r\n\x1A",
+      std::string("[A]\r\nx=\0\xFF\r\n", 10),
+      "[A]\r\n  x = 1 \r\n\t;c\r\n [B]\r\n[C] \r\n[]\r\n[\r\n]\r\n",
   };
-  for (const auto& c : cases) {
-    IniFile ini = Loaded(c.text);
-    EXPECT_EQ(ini.Save(), c.saved) << c.name;
-    EXPECT_FALSE(ini.Changed()) << c.name;
-    EXPECT_EQ(Loaded(ini.Save()).Save(), c.saved) << c.name;
+  for (const std::string& text : cases) {
+    IniFile ini = Loaded(text);
+    EXPECT_EQ(ini.Save(), text) << ::testing::PrintToString(text);
+    EXPECT_FALSE(ini.Changed());
   }
+}
+
+TEST(ini_file, reads_only_the_first_section_of_a_name) {
+  const IniFile ini = Loaded(
+      "Version=7\r\n[Mode]\r\nx=1\r\n[MODE]\r\nx=2\r\ny=3\r\n[B]\r\nz=4\r\n[mode]\r\nw=5\r\n");
+  std::string value;
+  EXPECT_EQ(ini.ReadString("MODE", "x", "?"), "1");
+  EXPECT_FALSE(ini.FindValue("MODE", "y", value));
+  EXPECT_FALSE(ini.FindValue("MODE", "w", value));
+  EXPECT_FALSE(ini.FindValue("MODE", "Version", value));
+  EXPECT_EQ(ini.ReadString("b", "z", "?"), "4");
 }
 
 TEST(ini_file, finds_entries_by_section_and_key_in_any_ascii_case) {
@@ -68,27 +70,47 @@ TEST(ini_file, finds_entries_by_section_and_key_in_any_ascii_case) {
   }
 }
 
-TEST(ini_file, writes_in_place_or_at_the_end_of_the_section) {
-  const std::string host = "[Host]\r\na=1\r\n[Mode]\r\n;comment\r\nkey=old\r\nplain\r\n[Last]\r\nb=2\r\n";
+TEST(ini_file, a_write_changes_its_own_line_and_keeps_every_other_byte_in_place) {
+  // Lines before the first section, a repeated section, blank lines, an
+  // end-of-file character and a bare LF: all the host's, all kept.
+  const std::string top = "; Einstellungen des Hauptprogramms\r\nVersion=7\r\n";
+  const std::string mode = "[Mode]\r\n;comment\r\nkey=old\nplain\r\n";
+  const std::string rest = "\r\n\r\n[MODE]\r\nHauptprogramm.Fenster=maximiert\r\nNew=0\r\n[Last]\r\nb=2\r\n\x1A";
   struct Case { const char* name; std::string section, key, value; std::string saved; };
   const Case cases[] = {
-      {"replaced in place with the caller's case", "MODE", "KEY", "new",
-       "[Host]\r\na=1\r\n\r\n[Mode]\r\n;comment\r\nKEY=new\r\nplain\r\n\r\n[Last]\r\nb=2\r\n\r\n"},
+      {"replaced in place with the caller's case and its own line break", "MODE", "KEY", "new",
+       top + "[Mode]\r\n;comment\r\nKEY=new\nplain\r\n" + rest},
       {"a case-only difference is a change", "Mode", "Key", "old",
-       "[Host]\r\na=1\r\n\r\n[Mode]\r\n;comment\r\nKey=old\r\nplain\r\n\r\n[Last]\r\nb=2\r\n\r\n"},
-      {"new key at the end of its section", "mode", "New", "1",
-       "[Host]\r\na=1\r\n\r\n[Mode]\r\n;comment\r\nkey=old\r\nplain\r\nNew=1\r\n\r\n"
-       "[Last]\r\nb=2\r\n\r\n"},
-      {"new section after the last one", "Extra", "k", "v",
-       "[Host]\r\na=1\r\n\r\n[Mode]\r\n;comment\r\nkey=old\r\nplain\r\n\r\n[Last]\r\nb=2\r\n\r\n"
-       "[Extra]\r\nk=v\r\n\r\n"},
+       top + "[Mode]\r\n;comment\r\nKey=old\nplain\r\n" + rest},
+      {"a new key after the first section's last line, not in the repeated one", "mode", "New",
+       "1", top + mode + "New=1\r\n" + rest},
+      {"a new key of the last section goes in front of the end-of-file character", "last", "c",
+       "3", top + mode + "\r\n\r\n[MODE]\r\nHauptprogramm.Fenster=maximiert\r\nNew=0\r\n[Last]\r\nb=2\r\nc=3\r\n\x1A"},
+      {"a new section at the end", "Extra", "k", "v",
+       top + mode + rest + "\r\n[Extra]\r\nk=v\r\n\r\n"},
   };
   for (const auto& c : cases) {
-    IniFile ini = Loaded(host);
+    IniFile ini = Loaded(top + mode + rest);
     EXPECT_TRUE(ini.WriteString(c.section, c.key, c.value)) << c.name;
     EXPECT_TRUE(ini.Changed()) << c.name;
     EXPECT_EQ(ini.Save(), c.saved) << c.name;
     EXPECT_EQ(Loaded(ini.Save()).ReadString(c.section, c.key, "?"), c.value) << c.name;
+  }
+}
+
+TEST(ini_file, a_line_is_added_behind_a_last_line_without_a_line_break) {
+  struct Case { std::string text, section, saved; };
+  const Case cases[] = {
+      {"[Mode]\r\nx=1", "Mode", "[Mode]\r\nx=1\r\nk=v\r\n"},
+      {"[Mode]", "Mode", "[Mode]\r\nk=v\r\n"},
+      {"[Mode]\r\n\r\n\r\n[B]", "Mode", "[Mode]\r\nk=v\r\n\r\n\r\n[B]"},
+      {"Version=7", "Mode", "Version=7\r\n\r\n[Mode]\r\nk=v\r\n\r\n"},
+      {"", "Mode", "[Mode]\r\nk=v\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    IniFile ini = Loaded(c.text);
+    EXPECT_TRUE(ini.WriteString(c.section, "k", "v"));
+    EXPECT_EQ(ini.Save(), c.saved) << ::testing::PrintToString(c.text);
   }
 }
 
@@ -107,7 +129,7 @@ TEST(ini_file, writing_the_stored_line_again_changes_nothing) {
 TEST(ini_file, a_value_cannot_break_its_line) {
   IniFile ini = Loaded("[Mode]\r\nother=1\r\n");
   EXPECT_TRUE(ini.WriteString("Mode", "k", "a\r\n[Evil]\r\nother=2\nb\rc"));
-  EXPECT_EQ(ini.Save(), "[Mode]\r\nother=1\r\nk=a  [Evil]  other=2 b c\r\n\r\n");
+  EXPECT_EQ(ini.Save(), "[Mode]\r\nother=1\r\nk=a  [Evil]  other=2 b c\r\n");
   IniFile reloaded = Loaded(ini.Save());
   EXPECT_EQ(reloaded.ReadString("Mode", "other", "?"), "1");
   EXPECT_EQ(reloaded.ReadString("Mode", "k", "?"), "a  [Evil]  other=2 b c");
@@ -129,7 +151,7 @@ TEST(ini_file, refuses_lines_that_would_not_read_back) {
     IniFile ini = Loaded(host);
     EXPECT_FALSE(ini.WriteString(c.section, c.key, c.value)) << c.name;
     EXPECT_FALSE(ini.Changed()) << c.name;
-    EXPECT_EQ(ini.Save(), "[Mode]\r\nother=1\r\n\r\n") << c.name;
+    EXPECT_EQ(ini.Save(), host) << c.name;
   }
 }
 

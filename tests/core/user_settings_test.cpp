@@ -109,7 +109,7 @@ TEST_F(user_settings, reads_integers_in_decimal_and_hexadecimal) {
     EXPECT_EQ(ReadUserSettingInt("Number", 99), value);
   }
   WriteUserSettingInt("Number", -1);
-  EXPECT_EQ(IniText(), "[MODE]\r\nNumber=-1\r\n\r\n");
+  EXPECT_EQ(IniText(), "[MODE]\r\nNumber=-1\r\n");
 }
 
 TEST_F(user_settings, same_value_twice_and_reads_leave_the_file_untouched) {
@@ -138,22 +138,24 @@ TEST_F(user_settings, same_value_twice_and_reads_leave_the_file_untouched) {
   EXPECT_EQ(FilesInFolder(), 1u);  // nothing left beside the file
 }
 
-TEST_F(user_settings, writes_in_place_and_keeps_the_host_content_in_order) {
-  PutIni(
-      ";header comment\r\n\r\n[Host]\r\na=1\r\n\r\n\r\n\r\n[mode]\r\n"
-      "vcard.plugin.initialdir=\"C:\\\"\r\n;note\r\nX=1\r\n[Last]\r\nb=2\r\n\x1A\r\n"
-      "[MODE]\r\ndropped=1\r\n");
+TEST_F(user_settings, a_write_keeps_every_line_of_the_host_byte_for_byte_and_in_place) {
+  const std::string top = "; Einstellungen des Hauptprogramms\r\nVersion=7\r\n\r\n[Host]\r\na=1\r\n\r\n\r\n";
+  const std::string rest =
+      "[Last]\r\nb=2\r\n\x1A\r\n[MODE]\r\nHauptprogramm.Fenster=maximiert\r\n"
+      "VCard.Plugin.email.Fieldnumber=9\n";
+  PutIni(top + "[mode]\r\nvcard.plugin.initialdir=\"C:\\\"\r\n;note\r\nX=1\r\n\r\n" + rest);
   std::string value;
   ReadUserSetting("VCard.Plugin.InitialDir", value);
   EXPECT_EQ(value, "C:\\");
+  EXPECT_EQ(ReadUserSettingInt("VCard.Plugin.email.Fieldnumber", -1), -1);  // the first section wins
 
   WriteUserSetting("VCard.Plugin.InitialDir", "D:\\Karten\\");
   WriteUserSettingInt("VCard.Plugin.email.Fieldnumber", 2);
-  EXPECT_EQ(IniText(),
-            "[Host]\r\na=1\r\n\r\n"
-            "[mode]\r\nVCard.Plugin.InitialDir=\"D:\\Karten\\\"\r\n;note\r\nX=1\r\n"
-            "VCard.Plugin.email.Fieldnumber=2\r\n\r\n"
-            "[Last]\r\nb=2\r\n\r\n");
+  EXPECT_EQ(IniText(), top +
+                           "[mode]\r\nVCard.Plugin.InitialDir=\"D:\\Karten\\\"\r\n;note\r\nX=1\r\n"
+                           "VCard.Plugin.email.Fieldnumber=2\r\n\r\n" +
+                           rest);
+  EXPECT_EQ(ReadUserSettingInt("VCard.Plugin.email.Fieldnumber", -1), 2);
 }
 
 TEST_F(user_settings, a_missing_section_or_file_is_added_on_the_first_write) {
@@ -183,9 +185,9 @@ TEST_F(user_settings, write_back_stores_what_was_read) {
   EXPECT_EQ(value, "dflt");
   PutIni("[MODE]\r\nNumber=12ab\r\n");
   EXPECT_EQ(ReadUserSettingInt("Number", -1, "", true), -1);
-  EXPECT_EQ(IniText(), "[MODE]\r\nNumber=-1\r\n\r\n");
+  EXPECT_EQ(IniText(), "[MODE]\r\nNumber=-1\r\n");
   ReadUserSetting("Text", value, "dflt", "", true);
-  EXPECT_EQ(IniText(), "[MODE]\r\nNumber=-1\r\nText=\"dflt\"\r\n\r\n");
+  EXPECT_EQ(IniText(), "[MODE]\r\nNumber=-1\r\nText=\"dflt\"\r\n");
 }
 
 TEST_F(user_settings, without_a_usable_file_every_call_quietly_does_nothing) {

@@ -66,11 +66,11 @@ TEST(compress_stream, writes_one_level_one_zlib_stream) {
   EXPECT_LT(CompressStream(OrderLineText(600000)).size(), 150000u);
 }
 
-TEST(decompress_stream, reads_zlib_gzip_and_bare_deflate) {
+TEST(decompress_stream, reads_zlib_and_gzip) {
   const std::string value = OrderLineText(200000);
   EXPECT_EQ(DecompressStream(Deflate(value, 15)), value);
   EXPECT_EQ(DecompressStream(Deflate(value, 31)), value);
-  EXPECT_EQ(DecompressStream(Deflate(value, -15)), value);
+  EXPECT_EQ(DecompressStream(Deflate(std::string(), 15)), "");
   // A gzip header with a file name and a comment is skipped as a whole.
   std::string gzip = Deflate(value, 31);
   const std::string named = std::string("\x1F\x8B\x08\x18\0\0\0\0\0\x03", 10) +
@@ -80,30 +80,82 @@ TEST(decompress_stream, reads_zlib_gzip_and_bare_deflate) {
   EXPECT_EQ(CompressStream(DecompressStream(gzip)).substr(0, 2), "\x78\x01");
 }
 
-TEST(decompress_stream, ignores_the_trailer) {
-  const std::string value = OrderLineText(5000);
-  std::string packed = CompressStream(value);
-  std::string wrongSum = packed;
-  wrongSum.back() ^= 0x55;
-  std::string noTrailer = packed.substr(0, packed.size() - 4);
-  std::string trailingBytes = packed + "garbage";
-  for (const std::string& stored : {wrongSum, noTrailer, trailingBytes})
-    EXPECT_EQ(DecompressStream(stored), value);
+// The desk: one bit of the deflate data flipped so that the data
+// still inflates, to different text; only the check at the end can tell.
+std::string WithABitFlippedThatStillInflates(const std::string& value) {
+  const std::string packed = CompressStream(value);
+  for (std::size_t bit = 16; bit < (packed.size() - 4) * 8; ++bit) {
+    std::string flipped = packed;
+    flipped[bit / 8] = char(flipped[bit / 8] ^ (1 << (bit % 8)));
+    std::string out(1000, '\0');
+    z_stream z{};
+    inflateInit2(&z, -15);
+    z.next_in = reinterpret_cast<Bytef*>(&flipped[2]);
+    z.avail_in = uInt(flipped.size() - 6);
+    z.next_out = reinterpret_cast<Bytef*>(&out[0]);
+    z.avail_out = uInt(out.size());
+    const int result = inflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    inflateEnd(&z);
+    if (result == Z_STREAM_END && z.avail_in == 0 && out.size() == value.size() && out != value)
+      return flipped;
+  }
+  ADD_FAILURE() << "no such bit";
+  return packed;
 }
 
-TEST(decompress_stream, gives_back_what_does_not_inflate_unchanged) {
-  const std::string packed = CompressStream(BinaryBytes(200000));
-  const std::string zlibHeaderOnly("\x78\x01", 2);
+TEST(decompress_stream, refuses_a_damaged_packed_value_and_says_why) {
+  const std::string value = OrderLineText(100000);
+  const std::string packed = CompressStream(value);
+  const std::string gzip = Deflate(value, 31);
+  const auto withByte = [](std::string bytes, std::size_t fromEnd, char mask) {
+    bytes[bytes.size() - fromEnd] = char(bytes[bytes.size() - fromEnd] ^ mask);
+    return bytes;
+  };
+  const std::string cut = "unvollständig";
+  const std::string damaged = "beschädigt";
+  const std::string check = "Prüfsumme";
+  struct Case { const char* name; std::string stored; std::string says; };
+  const Case cases[] = {
+      {"zlib cut in half", packed.substr(0, packed.size() / 2), cut},
+      {"zlib without its checksum", packed.substr(0, packed.size() - 4), cut},
+      {"zlib with half its checksum", packed.substr(0, packed.size() - 2), cut},
+      {"zlib header alone", packed.substr(0, 2), cut},
+      {"zlib with a wrong checksum", withByte(packed, 1, 0x55), check},
+      {"one bit flipped in the data", WithABitFlippedThatStillInflates("Schreibtisch Eiche"), check},
+      {"an invalid block type", std::string("\x78\x01\xFF\xFF\xFF\xFF", 6), damaged},
+      {"text after a valid zlib header", "x^ text that starts like a zlib header", damaged},
+      {"gzip cut in half", gzip.substr(0, gzip.size() / 2), cut},
+      {"gzip cut inside its header", gzip.substr(0, 5), cut},
+      {"gzip with a wrong CRC-32", withByte(gzip, 8, 0x01), check},
+      {"gzip with a wrong length", withByte(gzip, 1, 0x01), check},
+      {"bytes behind a whole stream", packed + "garbage", "weitere Bytes"},
+      {"two gzip members", gzip + gzip, "weitere Bytes"},
+  };
+  for (const Case& c : cases) {
+    try {
+      const std::string taken = DecompressStream(c.stored);
+      ADD_FAILURE() << c.name << ": taken as " << taken.size() << " bytes";
+    } catch (const CompressionError& e) {
+      EXPECT_EQ(e.Message().rfind("Auftragsdaten können nicht entpackt werden: ", 0), 0u)
+          << c.name << ": " << e.Message();
+      EXPECT_NE(e.Message().find(c.says), std::string::npos) << c.name << ": " << e.Message();
+    }
+  }
+}
+
+TEST(decompress_stream, gives_back_a_value_without_a_packed_header_unchanged) {
   const std::string cases[] = {
       std::string(),
       OrderLineText(3000),
       "POS=1;ART=4711\r\n",
-      "x^ text that starts like a zlib header",  // 78 5E is a valid header
-      zlibHeaderOnly,
-      packed.substr(0, packed.size() / 2),  // cut before the last block
-      packed.substr(0, 3),
-      Deflate("abc", 31).substr(0, 12),     // gzip header, no data
-      std::string("\x78\x20\0\0\0\0", 6),   // asks for a preset dictionary
+      "\"@@DATADEF START@@\"\r\n",
+      Deflate(OrderLineText(3000), -15),   // bare deflate data has no header
+      std::string("\x78\x20\0\0\0\0", 6),  // asks for a preset dictionary
+      std::string("\x78\x02", 2),          // not a multiple of 31
+      std::string("\x88\x1C", 2),          // a window larger than 32 KiB
+      std::string("\x1F\x8B", 2),          // gzip's magic without its method
+      std::string("\x1F\x8B\x07\0\0\0\0\0\0\x03", 10),
       std::string(1000, '\0'),
   };
   for (const std::string& stored : cases)

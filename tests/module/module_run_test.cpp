@@ -6,13 +6,18 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "core/base/strings.h"
+#include "core/grid/data_grid.h"
+#include "core/grid/order_line_grid.h"
 #include "core/host/exchange_table.h"
 #include "core/host/map_stream.h"
+#include "core/host/value_compression.h"
 #include "core/ui/headless_window_system.h"
 #include "module/forms/calc_basis_form.h"
 #include "tests/support/host_map.h"
+#include "tests/support/host_records.h"
 #include "tests/support/temp_host.h"
 
 namespace vc {
@@ -107,16 +112,92 @@ TEST_F(ModuleRunTest, nothing_to_do_closes_at_once_and_leaves_the_map_as_the_hos
             "SmartDataGridInternalPreview.BottomText.Height.=50\r\n\r\n");
 }
 
+TEST_F(ModuleRunTest, a_plain_call_keeps_every_byte_of_the_hosts_settings_it_does_not_change) {
+  // The host's own lines above the first section and in a second [MODE]:
+  // neither is read, both stay where they are.
+  const std::string top = "; Einstellungen des Hauptprogramms\r\nVersion=7\r\n";
+  const std::string mode =
+      "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=3\r\nVCard.Plugin.cell.Fieldnumber=4\r\n"
+      "VCard.Plugin.FaxNum.Fieldnumber=5\r\nVCard.Plugin.email.Fieldnumber=6\r\n";
+  const std::string rest = "\r\n[MODE]\r\nHauptprogramm.Fenster=maximiert\r\n";
+  host_.Write("UserMode.INI", top + mode + rest);
+  HostWrites(HostTable({}));
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(host_.Read("UserMode.INI"),
+            top + mode +
+                "SmartDataGridInternalPreview.TopText.Height.=37\r\n"
+                "SmartDataGridInternalPreview.BottomText.Height.=50\r\n" +
+                rest);
+}
+
+TEST_F(ModuleRunTest, a_damaged_packed_order_is_refused_at_start_and_nothing_is_imported) {
+  SetTargets(0, 1, 2, 3);
+  const std::string packed = CompressStream(
+      "\"@@DATADEF START@@\"\r\n\"Pos.\"\r\n\"Bezeichnung\"\r\n\"@@DATADEF END@@\"\r\n"
+      "\"Pos.\",\"Bezeichnung\",\r\n\"1\",\"Schreibtisch Eiche\",\r\n\"2\",\"Stuhl\",\r\n");
+  std::string wrongSum = packed;
+  wrongSum.back() = char(wrongSum.back() ^ 1);
+  struct Case { const char* name; std::string data; bool committed; };
+  const Case cases[] = {
+      {"whole", packed, true},
+      {"cut in half", packed.substr(0, packed.size() / 2), false},
+      {"a wrong checksum", wrongSum, false},
+  };
+  for (const Case& c : cases) {
+    HostWrites(test::AutoImportTable(host_.Path("card.vcf"), c.data, {{"CANCOMPRESS", "1"}}));
+    const std::string before = MapBytes();
+    const std::size_t shownBefore = windows_.LogLines("message: ").size();
+    EXPECT_EQ(Run(), 0);
+    auto messages = windows_.LogLines("message: ");
+    messages.erase(messages.begin(), messages.begin() + std::ptrdiff_t(shownBefore));
+    if (c.committed) {
+      EXPECT_TRUE(messages.empty()) << c.name;
+      EXPECT_NE(MapBytes(), before) << c.name;
+      continue;
+    }
+    EXPECT_EQ(MapBytes(), before) << c.name;
+    ASSERT_EQ(messages.size(), 1u) << c.name;
+    EXPECT_EQ(messages[0].rfind("<B>Möglicher Fehler:</B><BR>Auftragsdaten können nicht entpackt werden: ", 0), 0u)
+        << c.name << ": " << messages[0];
+  }
+}
+
 TEST_F(ModuleRunTest, an_oversize_commit_shows_why_and_leaves_the_map_unchanged) {
   SetTargets(0, 1, 2, 3);
-  ExchangeTable table = HostTable(test::HelperLines(host_.Path("card.vcf")));
-  // A row that fills the map to a few bytes below its end: the host's text
-  // fits, the committed one (two more rows, a longer Helper) does not.
-  const std::size_t rest = kExchangeMapSize - SaveExchangeTable(table).size();
+  // The card's organisation makes the imported address lines longer than
+  // the host's by far more than the map has left.
+  host_.Write("long.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lang;Otto\r\nORG:" + std::string(250, 'O') +
+                              "\r\nEND:VCARD\r\n");
+  ExchangeTable table = HostTable(test::HelperLines(host_.Path("long.vcf")));
+  // The table as the start measures the commit: its two rows and the empty
+  // grid's order lines.
+  ExchangeTable measured = table;
+  std::string emptyOrder;
+  TDataGrid grid;
+  ConfigureOrderLineGrid(grid);
+  grid.SaveToStream(emptyOrder);
+  for (const auto& [ident, value] : {std::pair{"CalcFileName", ""}, std::pair{"ACTION", "WRITE"}}) {
+    measured.Append();
+    measured.SetIdent(std::string(ident));
+    measured.SetValueB(std::string(value));
+  }
+  measured.Append();
+  measured.SetIdent(std::string("DATA"));
+  measured.SetValueA(emptyOrder);
+  // A row that fills the map to a few bytes below its end at start: the
+  // start lets the call in, the commit with the imported lines does not fit.
+  std::size_t big = (kExchangeMapSize - SaveExchangeTable(measured).size()) * 3 / 4;
+  for (const std::size_t fill = kExchangeMapSize - 40;;) {
+    ExchangeTable probe = measured;
+    probe.Append();
+    probe.SetIdent(std::string("BIG"));
+    probe.SetValueA(std::string(big, 'x'));
+    if (SaveExchangeTable(probe).size() <= fill) break;
+    big -= 3;
+  }
   table.Append();
   table.SetIdent(std::string("BIG"));
-  table.SetValueA(std::string((rest - 12 - 5) * 3 / 4, 'x'));
-  ASSERT_GT(SaveExchangeTable(table).size(), std::size_t(kExchangeMapSize) - 10);
+  table.SetValueA(std::string(big, 'x'));
   HostWrites(table);
   const std::string before = MapBytes();
   EXPECT_EQ(Run(), 0);
