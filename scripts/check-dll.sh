@@ -11,7 +11,7 @@ slots=$(echo "$dump" | awk '/^Export Address Table/{f=1;next} f&&/\+base\[/{prin
 if [ "$names" != CalcModuleRun ] || [ "$(echo "$slots" | grep -c .)" != 1 ] || ! echo "$slots" | grep -q '+base\[ *1\]'; then
   echo "check-dll: expected the single export CalcModuleRun at ordinal 1, found:"; echo "$names"; echo "$slots"; fail=1
 fi
-system='^(KERNEL32|USER32|GDI32|msvcrt|ADVAPI32|SHELL32|ole32|OLEAUT32|COMDLG32|COMCTL32|WINMM|UxTheme)\.dll$'
+system='^(KERNEL32|USER32|GDI32|msvcrt|ADVAPI32|SHELL32|ole32|OLEAUT32|COMDLG32|COMCTL32|WINMM|UxTheme|OLEACC)\.dll$'
 while read -r name; do
   if ! echo "$name" | grep -Eiq "$system"; then echo "check-dll: imports non-system DLL $name"; fail=1; fi
 done < <(echo "$dump" | awk '/DLL Name:/{print $3}')

@@ -22,6 +22,8 @@ class ComboBox : public Control {
   std::function<void(ComboBox&)> OnChange;
   void UserSelect(int index);
 
+  bool CanFocus() const override { return true; }
+
  private:
   int itemIndex_ = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/ui/input_policy.h"
+#include "core/ui/page_keys.h"
 #include "core/ui/window_system.h"
 
 namespace vc::ui {
@@ -107,6 +108,7 @@ bool Form::DispatchKey(int key, ShiftState shift) {
     } else if (activeControl_ && activeControl_->Showing() && activeControl_->Enabled()) {
       used = activeControl_->KeyDown(key, shift);
     }
+    if (!used && key != 0) used = TurnPageByKey(*this, key, shift);
   });
   return used;
 }

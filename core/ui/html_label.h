@@ -20,6 +20,9 @@ class HtmlLabel : public Control {
   void SetHTMLText(const std::string& html);
 
   int BorderWidth = 0;
+  // A screen reader reads the new text out whenever it changes (a count
+  // beside a list), not only when the user goes to the label.
+  bool AnnounceChanges = false;
   // Fired after a clicked link was opened.
   std::function<void()> OnLinkOpened;
 

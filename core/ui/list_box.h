@@ -9,6 +9,8 @@
 
 namespace vc::ui {
 
+class HtmlLabel;
+
 class ListBox : public Control {
  public:
   ListBox(Component* owner, std::string name, std::string className = "TListBox");
@@ -23,6 +25,9 @@ class ListBox : public Control {
   // Widths in pixels of the columns before the last, which takes the rest
   // of the line.
   std::vector<int> ColumnWidths;
+  // The label that names the list for a screen reader; not owned, nullptr
+  // for none.
+  const HtmlLabel* Label = nullptr;
 
   // The user picked another item (click, arrow keys).
   std::function<void(ListBox&)> OnChange;

@@ -9,6 +9,7 @@
 // TSplitterX paints itself with a light line along its edge and a grip
 // across its middle (SplitterXLook).
 #include <functional>
+#include <string>
 
 #include "core/ui/control.h"
 
@@ -34,6 +35,9 @@ class Splitter : public Control {
   int DragBy(int delta);
   // After a drag moved the splitter.
   std::function<void(Splitter& sender)> OnMoved;
+  // What the panes it divides are called, for a screen reader (see
+  // SplitterAccessible); empty when the form names none.
+  std::string PaneBefore, PaneAfter;
 
  private:
   int NeighbourMaxHeight(const Control& neighbour) const;

@@ -69,6 +69,10 @@ TFCardChooser::TFCardChooser(Component* owner, std::vector<CardSummary> cards)
   HTMLabelCount->SetParent(Panel1);
   HTMLabelCount->SetBounds(126, 11, 135, 16);
   HTMLabelCount->SetFont(TFont{"Tahoma", -11, clGrayText, {}});
+  // The count says what the list holds: a screen reader names the list
+  // with it.
+  ListCards->Label = HTMLabelCount;
+  HTMLabelCount->AnnounceChanges = true;
 
   fcaChoose = new ui::FlatButton(this, "fcaChoose");
   fcaChoose->SetParent(Panel1);

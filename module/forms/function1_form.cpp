@@ -114,6 +114,8 @@ ui::ComboBox* TFFunction1::AddTargetRow(ui::HtmlLabel*& label, const char* label
   list->SetParent(TabSheet2);
   list->SetBounds(88, top, 101, 21);
   list->SetFont(Tahoma());
+  // Reached with Tab, so that the targets can be chosen without a mouse.
+  list->SetTabStop(true);
   for (int i = 1; i <= 10; ++i) list->Items.push_back("Links " + std::to_string(i));
   for (int i = 1; i <= 10; ++i) list->Items.push_back("Rechts " + std::to_string(i));
   return list;

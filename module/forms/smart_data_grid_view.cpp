@@ -61,6 +61,10 @@ TFSmartDataGridView::TFSmartDataGridView(Component* owner)
   DataGridOrderControl->SetAlign(ui::Align::Client);
   DataGridOrderControl->SetHeight(141);
   SplitterX2 = MakeSplitter(*this, "SplitterX2", ui::Align::Bottom);
+  // A screen reader names each splitter after the panes it divides.
+  SplitterX1->PaneBefore = "Text oben";
+  SplitterX1->PaneAfter = SplitterX2->PaneBefore = "Positionen";
+  SplitterX2->PaneAfter = "Text unten";
   RBOTTOM = MakePane(*this, "RBOTTOM", ui::Align::Bottom, 50);
   RBOTTOM->SetText("\r\n");
   for (ui::Control* child : std::initializer_list<ui::Control*>{

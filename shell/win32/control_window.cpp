@@ -4,6 +4,7 @@
 
 #include "core/platform/floating_point.h"
 #include "core/ui/form.h"
+#include "shell/win32/accessible_object.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -184,6 +185,8 @@ void ControlWindow::RunUserInput(const std::function<void()>& input) const {
 }
 
 bool ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (ControlAccessibility* accessibility = Accessibility())
+    if (accessibility->HandleMessage(message, wParam, lParam, result)) return true;
   switch (message) {
     case WM_ERASEBKGND:
       result = 1;  // WM_PAINT covers the whole client area

@@ -15,6 +15,7 @@
 namespace vc::win {
 
 class Win32WindowSystem;
+class ControlAccessibility;
 
 class ControlWindow {
  public:
@@ -53,6 +54,10 @@ class ControlWindow {
   // Draws what the control shows into any DC: the window's own paint, a
   // memory DC in a test. Kinds drawn by the system paint nothing here.
   virtual void PaintContent(HDC dc, const RECT& rect);
+
+  // What a screen reader is told of a control the framework draws itself;
+  // nullptr leaves the answer to the system.
+  virtual ControlAccessibility* Accessibility() { return nullptr; }
 
   // The window was destroyed (with its parent); forget the handle.
   void Detach() { handle_ = nullptr; }

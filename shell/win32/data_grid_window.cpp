@@ -6,8 +6,10 @@
 #include <windowsx.h>
 
 #include "core/grid/grid_paint.h"
+#include "core/ui/accessibility/data_grid_accessible.h"
 #include "core/ui/data_grid_control.h"
 #include "core/ui/form.h"
+#include "shell/win32/accessible_object.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/gdi_grid_canvas.h"
 #include "shell/win32/gdi_helpers.h"
@@ -26,7 +28,11 @@ RECT ToRect(const TRect& r) { return RECT{r.Left, r.Top, r.Right, r.Bottom}; }
 class DataGridWindow : public ControlWindow {
  public:
   DataGridWindow(Win32WindowSystem& system, ui::DataGridControl& control)
-      : ControlWindow(system, control), control_(&control) {}
+      : ControlWindow(system, control),
+        control_(&control),
+        accessibility_(*this, std::make_unique<ui::DataGridAccessible>(control.Grid)) {}
+
+  ControlAccessibility* Accessibility() override { return &accessibility_; }
 
   ~DataGridWindow() override {
     control_->OnInvalidate = nullptr;
@@ -59,6 +65,11 @@ class DataGridWindow : public ControlWindow {
 
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
     result = 0;
+    if (message == CursorCheckMessage()) {
+      cursorCheckPosted_ = false;
+      AnnounceCursor();
+      return true;
+    }
     switch (message) {
       case WM_SIZE:
         FollowClientSize();
@@ -106,6 +117,8 @@ class DataGridWindow : public ControlWindow {
         return true;
       case WM_SETFOCUS:
         OnSetFocus(reinterpret_cast<HWND>(wParam));
+        announced_.reset();  // coming in reads the current cell
+        AnnounceCursor();
         return true;
       case WM_KILLFOCUS:
         OnKillFocus(reinterpret_cast<HWND>(wParam));
@@ -133,6 +146,7 @@ class DataGridWindow : public ControlWindow {
     control_->SetRealEditors(true);
     control_->OnInvalidate = [this](const TRect* rect) {
       if (!Handle()) return;
+      PostCursorCheck();
       if (rect) {
         const RECT r = ToRect(*rect);
         ::InvalidateRect(Handle(), &r, FALSE);
@@ -284,8 +298,30 @@ class DataGridWindow : public ControlWindow {
     editors_->SetFocusLeaving(false);
   }
 
+  // The cursor moves through the grid's model, which repaints the cells it
+  // leaves and enters: once that is done, a screen reader hears of the new
+  // cell (the focus event, while the grid itself has the focus; an open
+  // editor is a system control that speaks for itself).
+  static UINT CursorCheckMessage() {
+    static const UINT message = ::RegisterWindowMessageA("VcardModuleGridCursor");
+    return message;
+  }
+  void PostCursorCheck() {
+    if (cursorCheckPosted_) return;
+    cursorCheckPosted_ = ::PostMessageA(Handle(), CursorCheckMessage(), 0, 0) != 0;
+  }
+  void AnnounceCursor() {
+    const std::optional<ui::AccessiblePath> current = accessibility_.Tree().FocusedElement();
+    if (current == announced_ || ::GetFocus() != Handle()) return;
+    announced_ = current;
+    if (current) accessibility_.Notify(EVENT_OBJECT_FOCUS, *current);
+  }
+
   ui::DataGridControl* control_;  // not owned
   std::unique_ptr<GridEditorWindows> editors_;
+  ControlAccessibility accessibility_;
+  bool cursorCheckPosted_ = false;
+  std::optional<ui::AccessiblePath> announced_;  // the cell last said
 };
 
 }  // namespace

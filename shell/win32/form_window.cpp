@@ -125,6 +125,11 @@ void FormWindow::FocusActiveControl() {
   HWND target = seenActiveControl ? System().HandleOf(*seenActiveControl) : nullptr;
   if (target && ::IsWindowVisible(target) && ::IsWindowEnabled(target) && ::GetFocus() != target)
     ::SetFocus(target);
+  // Without a control to focus, a focused window that went out of sight
+  // (on a page turned away) would keep the keys: the form takes them.
+  const HWND focus = ::GetFocus();
+  if (!target && focus && ::IsChild(Handle(), focus) && !::IsWindowVisible(focus))
+    ::SetFocus(Handle());
 }
 
 bool FormWindow::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -6,10 +6,12 @@
 // that a screen reader (or a test) can read it.
 #include <string>
 
+#include "core/ui/accessibility/html_label_accessible.h"
 #include "core/ui/form.h"
 #include "core/ui/html_label.h"
 #include "core/ui/markup/markup_parser.h"
 #include "core/ui/sb_html_label.h"
+#include "shell/win32/accessible_object.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/cursors.h"
 #include "shell/win32/gdi_helpers.h"
@@ -29,9 +31,13 @@ std::string PlainText(const std::string& html) {
 class HtmlLabelWindow : public ControlWindow {
  public:
   HtmlLabelWindow(Win32WindowSystem& system, ui::HtmlLabel& label)
-      : ControlWindow(system, label), label_(&label) {}
+      : ControlWindow(system, label),
+        label_(&label),
+        measurer_(system),
+        accessibility_(*this, std::make_unique<ui::HtmlLabelAccessible>(label, &measurer_)) {}
 
   bool DrawnOnParent() const override { return true; }
+  ControlAccessibility* Accessibility() override { return &accessibility_; }
 
   void PaintContent(HDC dc, const RECT& rect) override {
     FillSolid(dc, rect, ToColorRef(label_->GetColor()));
@@ -48,6 +54,19 @@ class HtmlLabelWindow : public ControlWindow {
  protected:
   const char* WindowClass() const override { return kHtmlLabelClass; }
   std::string WindowText() const override { return PlainText(label_->HTMLText()); }
+
+  // A screen reader hears of a new text; a label that announces its
+  // changes (a count) is read out as a live region is.
+  void SyncContent() override {
+    const std::string name = ui::AccessibleLabelText(label_->HTMLText());
+    if (name == spoken_) return;
+    const bool first = !synced_;
+    spoken_ = name;
+    synced_ = true;
+    if (first) return;
+    accessibility_.Notify(EVENT_OBJECT_NAMECHANGE, {});
+    if (label_->AnnounceChanges) accessibility_.AnnounceLive();
+  }
 
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
     switch (message) {
@@ -104,6 +123,10 @@ class HtmlLabelWindow : public ControlWindow {
   }
 
   ui::HtmlLabel* label_;  // not owned
+  WindowSystemMeasurer measurer_;
+  ControlAccessibility accessibility_;
+  std::string spoken_;
+  bool synced_ = false;
 };
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/accessibility/list_box_accessible.h"
 #include "core/ui/list_box.h"
+#include "shell/win32/accessible_object.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
+
+#include <commctrl.h>  // after <windows.h>
 
 namespace vc::win {
 
@@ -20,7 +24,25 @@ constexpr int kTextPadding = 3;
 class ListBoxWindow : public ControlWindow {
  public:
   ListBoxWindow(Win32WindowSystem& system, ui::ListBox& list)
-      : ControlWindow(system, list), list_(&list) {}
+      : ControlWindow(system, list),
+        list_(&list),
+        accessibility_(*this, std::make_unique<ui::ListBoxAccessible>(list)) {
+    // The system knows no text of a list without data: a screen reader
+    // gets the rows from the model, where they lie in the window.
+    accessibility_.ClientRectOf = [this](const ui::AccessiblePath& path) -> std::optional<RECT> {
+      RECT r{};
+      if (path.size() != 1 || !Handle() ||
+          ::SendMessageA(Handle(), LB_GETITEMRECT, WPARAM(path[0]), reinterpret_cast<LPARAM>(&r)) == LB_ERR)
+        return std::nullopt;
+      return r;
+    };
+  }
+
+  ~ListBoxWindow() override {
+    if (subclassed_ && Handle()) ::RemoveWindowSubclass(Handle(), &ListProc, 0);
+  }
+
+  ControlAccessibility* Accessibility() override { return &accessibility_; }
 
   bool OnCommand(WORD code) override {
     if (code != LBN_SELCHANGE && code != LBN_DBLCLK) return false;
@@ -31,6 +53,7 @@ class ListBoxWindow : public ControlWindow {
       else
         list_->UserSelect(index);
     });
+    AnnounceChoice();
     return true;
   }
 
@@ -75,9 +98,46 @@ class ListBoxWindow : public ControlWindow {
     // Setting the choice also scrolls it into view.
     if (int(::SendMessageA(Handle(), LB_GETCURSEL, 0, 0)) != list_->ItemIndex())
       ::SendMessageA(Handle(), LB_SETCURSEL, WPARAM(list_->ItemIndex()), 0);
+    if (!subclassed_)
+      subclassed_ = ::SetWindowSubclass(Handle(), &ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    AnnounceChoice();
   }
 
  private:
+  // The system's list answers a screen reader without names for its rows:
+  // WM_GETOBJECT goes to the model's answer instead.
+  static LRESULT CALLBACK ListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR /*id*/, DWORD_PTR data) {
+    auto* self = reinterpret_cast<ListBoxWindow*>(data);
+    if (message == WM_NCDESTROY) {
+      ::RemoveWindowSubclass(window, &ListProc, 0);
+      self->subclassed_ = false;
+    } else {
+      LRESULT result = 0;
+      bool handled = false;
+      try {
+        handled = self->accessibility_.HandleMessage(message, wParam, lParam, result);
+      } catch (...) {
+      }
+      if (handled) return result;
+    }
+    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    // Coming into the list reads the chosen row.
+    if (message == WM_SETFOCUS) self->AnnounceChoice(true);
+    return result;
+  }
+
+  // A new choice is said: the focus event for the row while the list has
+  // the focus, and the selection event.
+  void AnnounceChoice(bool focusArrived = false) {
+    const int index = list_->ItemIndex();
+    if (index == announced_ && !focusArrived) return;
+    announced_ = index;
+    if (index < 0 || !Handle()) return;
+    if (::GetFocus() == Handle()) accessibility_.Notify(EVENT_OBJECT_FOCUS, {index});
+    if (!focusArrived) accessibility_.Notify(EVENT_OBJECT_SELECTION, {index});
+  }
+
   int ItemHeight() const { return System().TextHeight(list_->GetFont()) + 4; }
 
   void PaintItem(HDC dc, const RECT& row, int index, bool selected) const {
@@ -108,6 +168,9 @@ class ListBoxWindow : public ControlWindow {
   }
 
   ui::ListBox* list_;  // not owned
+  ControlAccessibility accessibility_;
+  bool subclassed_ = false;
+  int announced_ = -1;  // the choice last said
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 // (SplitterXLook), the row-sizing cursor over them, and a drag with the
 // left button that moves the splitter as the model allows, following the
 // mouse (the neighbour's height changes while dragging).
+#include "core/ui/accessibility/splitter_accessible.h"
 #include "core/ui/splitter.h"
+#include "shell/win32/accessible_object.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
@@ -18,7 +20,11 @@ RECT ToRect(const ui::Rect& r, const RECT& origin) {
 class SplitterWindow : public ControlWindow {
  public:
   SplitterWindow(Win32WindowSystem& system, ui::Splitter& splitter)
-      : ControlWindow(system, splitter), splitter_(&splitter) {}
+      : ControlWindow(system, splitter),
+        splitter_(&splitter),
+        accessibility_(*this, std::make_unique<ui::SplitterAccessible>(splitter)) {}
+
+  ControlAccessibility* Accessibility() override { return &accessibility_; }
 
   void PaintContent(HDC dc, const RECT& rect) override {
     FillSolid(dc, rect, ToColorRef(splitter_->GetColor()));
@@ -75,6 +81,7 @@ class SplitterWindow : public ControlWindow {
   }
 
   ui::Splitter* splitter_;  // not owned
+  ControlAccessibility accessibility_;
   bool dragging_ = false;
   int lastY_ = 0;
 };
