@@ -99,6 +99,9 @@ class TColumn {
   // 0…9 become 10, negative values stay (-1 hides the column); the grid's
   // column takes the width at once.
   void SetWidth(int width);
+  // The width last given to SetWidth (the designed one), whatever the user
+  // or a fit made of the grid's column since.
+  int StoredWidth() const { return width_; }
 
   // Key of the order-line stream. Empty or blank becomes "TColumn-" and the
   // creation index; anything else is kept untrimmed.
