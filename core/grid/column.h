@@ -2,7 +2,8 @@
 // One column of the order-line grid: how its cells are edited, shown and
 // named in the order-line stream. Seven values (colour, font, alignment,
 // read-only, and the title's caption, alignment and font) follow the grid
-// until they are assigned.
+// until they are assigned. A change through a setter shows at once: the
+// grid repaints the column.
 #include <string>
 #include <vector>
 
@@ -127,6 +128,9 @@ class TColumn {
   friend class TColumnTitle;
   friend class TDataGridColumns;
   TColumn(TDataGridColumns& collection, int internalCol);
+  // A property changed: the grid repaints the column at once, or the whole
+  // grid when the collection's update ends.
+  void Changed();
 
   TDataGridColumns& collection_;  // owner
   TColumnTitle title_;
