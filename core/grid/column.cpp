@@ -15,6 +15,7 @@ std::string GeneratedFieldName(int number) { return "TColumn-" + std::to_string(
 void TColumnTitle::SetCaption(std::string caption) {
   caption_ = std::move(caption);
   column_.assigned_.Include(TColumnValue::cvTitleCaption);
+  column_.Changed();
 }
 
 TAlignment TColumnTitle::Alignment() const {
@@ -25,6 +26,7 @@ TAlignment TColumnTitle::Alignment() const {
 void TColumnTitle::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
   column_.assigned_.Include(TColumnValue::cvTitleAlignment);
+  column_.Changed();
 }
 
 TFont TColumnTitle::Font() const {
@@ -34,6 +36,7 @@ TFont TColumnTitle::Font() const {
 void TColumnTitle::SetFont(const TFont& font) {
   font_ = font;
   column_.assigned_.Include(TColumnValue::cvTitleFont);
+  column_.Changed();
 }
 
 TFont TColumnTitle::DefaultFont() const {
@@ -46,6 +49,7 @@ void TColumnTitle::RestoreDefaults() {
   for (auto value : {TColumnValue::cvTitleCaption, TColumnValue::cvTitleAlignment,
                      TColumnValue::cvTitleFont})
     column_.assigned_.Exclude(value);
+  column_.Changed();
 }
 
 void TColumnTitle::Assign(const TColumnTitle& source) {
@@ -68,6 +72,7 @@ void TColumn::SetFormat(TColumnFormat format) {
   if (format == format_) return;
   format_ = format;
   DisplayMask.clear();
+  Changed();
 }
 
 TColor TColumn::Color() const {
@@ -77,6 +82,7 @@ TColor TColumn::Color() const {
 void TColumn::SetColor(TColor color) {
   color_ = color;
   assigned_.Include(TColumnValue::cvColor);
+  Changed();
 }
 
 TFont TColumn::Font() const {
@@ -86,6 +92,7 @@ TFont TColumn::Font() const {
 void TColumn::SetFont(const TFont& font) {
   font_ = font;
   assigned_.Include(TColumnValue::cvFont);
+  Changed();
 }
 
 TAlignment TColumn::Alignment() const {
@@ -95,6 +102,7 @@ TAlignment TColumn::Alignment() const {
 void TColumn::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
   assigned_.Include(TColumnValue::cvAlignment);
+  Changed();
 }
 
 bool TColumn::ReadOnly() const {
@@ -104,6 +112,7 @@ bool TColumn::ReadOnly() const {
 void TColumn::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
   assigned_.Include(TColumnValue::cvReadOnly);
+  Changed();
 }
 
 TColor TColumn::DefaultColor() const {
@@ -128,6 +137,11 @@ int TColumn::Width() const {
   return index < grid->ColCount() ? grid->ColWidths(index) : kMinimumWidth;
 }
 
+void TColumn::Changed() {
+  TDataGrid* grid = Grid();
+  if (grid && collection_.UpdateCount() == 0) grid->InvalidateCol(Index());
+}
+
 void TColumn::SetWidth(int width) {
   if (width >= 0 && width < kMinimumWidth) width = kMinimumWidth;
   width_ = width;
@@ -150,6 +164,7 @@ void TColumn::RestoreDefaults() {
                      TColumnValue::cvReadOnly})
     assigned_.Exclude(value);
   title_.RestoreDefaults();
+  Changed();
 }
 
 void TColumn::Assign(const TColumn& source) {

@@ -2,7 +2,8 @@
 // One column of the order-line grid: how its cells are edited, shown and
 // named in the order-line stream. Seven values (colour, font, alignment,
 // read-only, and the title's caption, alignment and font) follow the grid
-// until they are assigned.
+// until they are assigned. A change through a setter shows at once: the
+// grid repaints the column.
 #include <string>
 #include <vector>
 
@@ -99,6 +100,9 @@ class TColumn {
   // 0…9 become 10, negative values stay (-1 hides the column); the grid's
   // column takes the width at once.
   void SetWidth(int width);
+  // The width last given to SetWidth (the designed one), whatever the user
+  // or a fit made of the grid's column since.
+  int StoredWidth() const { return width_; }
 
   // Key of the order-line stream. Empty or blank becomes "TColumn-" and the
   // creation index; anything else is kept untrimmed.
@@ -124,6 +128,9 @@ class TColumn {
   friend class TColumnTitle;
   friend class TDataGridColumns;
   TColumn(TDataGridColumns& collection, int internalCol);
+  // A property changed: the grid repaints the column at once, or the whole
+  // grid when the collection's update ends.
+  void Changed();
 
   TDataGridColumns& collection_;  // owner
   TColumnTitle title_;

@@ -1,6 +1,5 @@
 #include "core/grid/column_fit.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace vc {
@@ -56,8 +55,7 @@ std::vector<int> FitColumnsToWidth(std::vector<int> widths, const ColumnFit& fit
   ScaleGroup(widths, group, int(room));
   std::int64_t used = 0;
   for (int col : group) used += widths[col];
-  if (widths[fit.anchor] >= 0)
-    widths[fit.anchor] = int(std::max<std::int64_t>(0, widths[fit.anchor] + room - used));
+  if (widths[fit.anchor] >= 0 && room > used) widths[fit.anchor] += int(room - used);
   return widths;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fitting a grid's columns to its width: the columns after an anchor
 // column share the room in proportion to their widths, none falls below a
-// floor, and what the rounding or the floor leaves over goes to the anchor.
+// floor, and what the scaling leaves over goes to the anchor.
 #include <vector>
 
 namespace vc {
@@ -25,9 +25,13 @@ struct ColumnFit {
 // columns are scaled one after another (new = old × share left ÷ old total
 // left); one that would fall below the floor gets the floor, leaves the
 // group, and the scaling starts again for the rest. In the ordinary case
-// the columns fill the width exactly. When the room is negative every
-// taking-part column gets the floor and the anchor keeps its width; the
-// anchor never becomes narrower than 0.
+// the columns fill the width exactly; room that no column takes (when
+// none takes part) goes to the anchor. The anchor never gives up width: where the floors
+// take more than the room (or the room is negative, when every taking-part
+// column gets the floor) the columns run past the width and the grid
+// scrolls, but the marker column keeps its letters, marks and handles.
+// Callers pass the designed widths, not the last fitted ones, so that a
+// view narrowed and widened again gets its designed proportions back.
 std::vector<int> FitColumnsToWidth(std::vector<int> widths, const ColumnFit& fit);
 
 }  // namespace vc

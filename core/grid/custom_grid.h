@@ -88,6 +88,7 @@ class T_CustomGrid {
   int TextHeight(const TFont& font) const;
   void InvalidateCell(int col, int row);
   void InvalidateRow(int row);
+  void InvalidateCol(int col);  // with its title
   void InvalidateGrid();
 
   // --- keys (custom_grid_keys.cpp) ---

@@ -35,6 +35,12 @@ void T_CustomGrid::InvalidateRow(int row) {
   if (top >= 0) view_->InvalidateRect(TRect{0, top, clientWidth_, top + RowHeights(row) + GridLineWidth});
 }
 
+void T_CustomGrid::InvalidateCol(int col) {
+  if (!view_ || !cellInvalidation_) return;
+  const int left = ColLeft(col);
+  if (left >= 0) view_->InvalidateRect(TRect{left, 0, left + ColWidths(col) + GridLineWidth, clientHeight_});
+}
+
 void T_CustomGrid::InvalidateGrid() {
   if (view_ && cellInvalidation_) view_->InvalidateAll();
 }

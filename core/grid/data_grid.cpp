@@ -89,6 +89,13 @@ void TDataGrid::WriteCell(int col, int row, std::string value) {
     OnAfterCellWrite(*this, col, row, column ? column->FieldName() : std::string());
 }
 
+void TDataGrid::LineCleared(bool row, int index) {
+  T_StringGrid::LineCleared(row, index);
+  if (!activeEditor_ || (row ? editRow_ != index : secondLineMode_ || editCol_ != index)) return;
+  activeEditor_->SetText(Cells(secondLineMode_ ? kSecondLineColumn : editCol_, editRow_));
+  if (View()) View()->EditorChanged();
+}
+
 bool TDataGrid::CellWritesQuiet(int /*row*/) const {
   const bool hooks = !cellEventsSuppressed_ && (OnBeforeSetcell || (OnAfterCellWrite && !loading_));
   return !hooks && !activeEditor_ && !(View() && CellInvalidation());
@@ -105,6 +112,7 @@ void TDataGrid::EndLoading(bool resetCursor) {
   if (resetCursor) MoveCursorHome();
   SetCellInvalidation(true);
   loading_ = false;
+  InvalidateGrid();  // nothing was repainted while loading
 }
 
 void TDataGrid::Loaded() {

@@ -71,7 +71,8 @@ class TDataGrid : public T_StringGrid {
   // Bracket for bulk changes. BeginLoading stops cell invalidation, hides
   // the editor (committing a pending edit) and sets the loading flag; while
   // it is set no OnAfterCellWrite is raised. EndLoading does nothing unless
-  // the flag is set; with resetCursor it moves to row 1, column 1 first.
+  // the flag is set; with resetCursor it moves to row 1, column 1 first;
+  // then the grid is repainted.
   void BeginLoading();
   void EndLoading(bool resetCursor);
   bool Loading() const { return loading_; }
@@ -116,11 +117,12 @@ class TDataGrid : public T_StringGrid {
   // returns whether it was equal; then OnSetEditText.
   bool SetEditText(bool secondLineMode, int col, const std::string& value, int row);
   // The column's EditMask (empty beyond the columns), then OnGetEditMask.
+  // Asked once each time a cell editor opens; the editor holds the answer.
   std::string GetEditMask(int col, int row);
   // The text an editor opens with: the cell's, or for a number column of
   // kind deFloat or deCurrency in an ordinary line the cell's number (0
-  // when it is none) formatted with the column's EditMask.
-  std::string EditorStartText(int col, int row);
+  // when it is none) formatted with the edit mask as a float format.
+  std::string EditorStartText(int col, int row, const std::string& editMask);
 
   // Second-line mode: the editor works on the second line of the current
   // row. F8 in a cell editor starts it when UseSecondLine; it ends with F8
@@ -239,6 +241,7 @@ class TDataGrid : public T_StringGrid {
   bool CellWritesQuiet(int row) const override;
 
  protected:
+  void LineCleared(bool row, int index) override;
   void WriteCell(int col, int row, std::string value) override;
   void ColCountChanged(int oldCount) override;
 

@@ -17,6 +17,10 @@ void TDataGridColumns::DeleteQuietly(int index) {
   items_.erase(items_.begin() + index);
 }
 
+void TDataGridColumns::EndUpdate() {
+  if (--updateCount_ == 0 && grid_) grid_->InvalidateGrid();
+}
+
 TColumn& TDataGridColumns::Add() {
   TColumn& column = AddQuietly();
   if (grid_) grid_->ColumnAdded();

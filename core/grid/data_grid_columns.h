@@ -41,8 +41,9 @@ class TDataGridColumns {
   // First column whose FieldName equals name ignoring ASCII case; -1 if none.
   int IndexOfField(const std::string& name) const;
 
+  // Changes of the columns in between repaint the grid once, at the end.
   void BeginUpdate() { ++updateCount_; }
-  void EndUpdate() { --updateCount_; }
+  void EndUpdate();
   int UpdateCount() const { return updateCount_; }
 
  private:

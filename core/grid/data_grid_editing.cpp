@@ -63,7 +63,7 @@ std::string TDataGrid::GetEditMask(int col, int row) {
   return mask;
 }
 
-std::string TDataGrid::EditorStartText(int col, int row) {
+std::string TDataGrid::EditorStartText(int col, int row, const std::string& editMask) {
   std::string text = GetEditText(false, col, row);
   if (col < 0 || col >= columns_.Count()) return text;
   const TColumn& column = columns_[col];
@@ -73,7 +73,7 @@ std::string TDataGrid::EditorStartText(int col, int row) {
   const TFormatSettings settings = CurrentPlatform().FormatSettings();
   double number = 0;
   if (!TryParseSystemFloat(text, settings.DecimalSeparator, number)) number = 0;
-  return FormatFloat(column.EditMask, number, settings);
+  return FormatFloat(editMask, number, settings);
 }
 
 TInplaceEdit& TDataGrid::PrepareEditor() {
@@ -139,7 +139,11 @@ void TDataGrid::ShowEditor() {
   const int col = Col(), row = Row();
   editCol_ = col;
   editRow_ = row;
-  editor.SetText(secondLineMode_ ? GetEditText(true, col, row) : EditorStartText(col, row));
+  // The second line is a memo without a mask; a cell's mask may come
+  // from the host's hook.
+  editor.EditMask = secondLineMode_ ? std::string() : GetEditMask(col, row);
+  editor.SetText(secondLineMode_ ? GetEditText(true, col, row)
+                                 : EditorStartText(col, row, editor.EditMask));
   shownText_ = editor.Text();
   editor.Bounds = secondLineMode_ ? SecondLineRect(row) : CellRect(col, row);
   editor.Visible = true;

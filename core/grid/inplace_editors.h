@@ -35,6 +35,9 @@ class TInplaceEdit {
   bool ReadOnly = false;
   int MaxLength = 0;  // 0: no limit
   TEditorButton Button = TEditorButton::None;
+  // The cell's edit mask (TDataGrid::GetEditMask) while the editor is
+  // open; the number editor opened with the cell's number formatted by it.
+  std::string EditMask;
 
   // Where it stands (client coordinates of the grid) and whether it shows.
   bool Visible = false;

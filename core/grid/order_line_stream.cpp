@@ -268,7 +268,7 @@ bool TDataGrid::LoadFromStream(const std::string& stream) {
     OrderLineSource source(ReadFromString(stream));
     const int end = ReadOrderLines(*this, source);
     for (int row = end; row < RowCount(); ++row) {
-      ClearRow(row);
+      Rows(row).Clear();
       ResetRowHeight(row);
     }
     SetRowCount(end);

@@ -33,6 +33,8 @@ void T_StringGrid::SetCells(int col, int row, std::string value) {
 void T_StringGrid::WriteSecondLine(int row, const std::string& value) {
   if (UseSecondLine) store_.SetSecondLine(row, AsLineList(value));
   if (value.empty() || !UseSecondLine) ResetRowHeight(row);
+  // The second line spans several columns below the row's first line.
+  InvalidateRow(row);
 }
 
 void T_StringGrid::WriteCell(int col, int row, std::string value) {
@@ -63,7 +65,24 @@ void T_StringGrid::SetObjects(int col, int row, void* object) {
   if (row >= 0 && col >= 0) store_.SetObject(col, row, object);
 }
 
-void T_StringGrid::ClearRow(int row) { store_.ClearRow(row); }
+void T_StringGrid::ClearLine(bool row, int index) {
+  if (row) {
+    store_.ClearRow(index);
+  } else {
+    for (int r = 0; r < RowCount(); ++r) {
+      store_.SetText(index, r, std::string_view());
+      store_.SetObject(index, r, nullptr);
+    }
+  }
+  LineCleared(row, index);
+}
+
+void T_StringGrid::LineCleared(bool row, int index) {
+  if (row)
+    InvalidateRow(index);
+  else
+    InvalidateCol(index);
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/grid/cell_store.h"
 #include "core/grid/cell_text.h"
 #include "core/grid/custom_grid.h"
+#include "core/grid/string_grid_strings.h"
 
 namespace vc {
 
@@ -21,7 +22,7 @@ class T_StringGrid : public T_CustomGrid {
   // Column -2: with UseSecondLine the row's second line becomes the value,
   // split at CR, LF or CR LF and joined with CR LF; without it the value is
   // dropped. An empty value, or any value without UseSecondLine, gives the
-  // row its default height back.
+  // row its default height back. Either way the row is repainted.
   void SetCells(int col, int row, std::string value);
 
   void* Objects(int col, int row) const;  // not owned
@@ -36,8 +37,11 @@ class T_StringGrid : public T_CustomGrid {
   // more says here when it does.
   virtual bool CellWritesQuiet(int row) const;
 
-  // Empties every cell, object and the second line of the row.
-  void ClearRow(int row);
+  // A row's (a column's) cells as a list: read, written and cleared
+  // (string_grid_strings.h). Rows(r).Clear() empties the row, its objects
+  // and its second line.
+  T_StringGridStrings Rows(int row) { return T_StringGridStrings(*this, T_StringGridStrings::Line::Row, row); }
+  T_StringGridStrings Cols(int col) { return T_StringGridStrings(*this, T_StringGridStrings::Line::Col, col); }
 
   const SparseCellStore& Store() const { return store_; }
 
@@ -47,6 +51,9 @@ class T_StringGrid : public T_CustomGrid {
   void RowMoved(int fromIndex, int toIndex) override;
 
  protected:
+  // A row or a column was emptied at once (Clear of its view): repaints it.
+  // The data grid shows an editor over it empty too.
+  virtual void LineCleared(bool row, int index);
   // A write to an ordinary column; the data grid wraps it in its hooks.
   virtual void WriteCell(int col, int row, std::string value);
   void StoreCell(int col, int row, std::string value);
@@ -55,6 +62,8 @@ class T_StringGrid : public T_CustomGrid {
   void RowCountChanged(int oldCount) override;
 
  private:
+  friend class T_StringGridStrings;
+  void ClearLine(bool row, int index);
   void WriteSecondLine(int row, const std::string& value);
 
   SparseCellStore store_;

@@ -106,8 +106,14 @@ void TFSmartDataGridView::FormResize() {
   fit.scrollBarShown = grid.MaxTopRow() > grid.FixedRows();
   fit.scrollBarWidth = VerticalScrollBarWidth;
   fit.gridLineWidth = grid.GridLineWidth;
+  // Every fit starts from the designed widths: a view narrowed until the
+  // floors ruled and widened again gets its proportions back. A column
+  // shown or hidden through the grid since keeps that.
   std::vector<int> widths;
-  for (int col = 0; col < grid.ColCount(); ++col) widths.push_back(grid.ColWidths(col));
+  for (int col = 0; col < grid.ColCount(); ++col) {
+    const int now = grid.ColWidths(col), designed = grid.Columns()[col].StoredWidth();
+    widths.push_back(now >= 0 && designed >= 0 ? designed : now);
+  }
   widths = FitColumnsToWidth(widths, fit);
   for (int col = 0; col < grid.ColCount(); ++col)
     if (grid.ColWidths(col) != widths[std::size_t(col)]) grid.SetColWidths(col, widths[std::size_t(col)]);

@@ -39,8 +39,8 @@ class TFSmartDataGridView : public ui::Form {
   int VerticalScrollBarWidth;
 
   void FormCreate() override;
-  // Fits the grid's columns to its width after the marker column; runs
-  // whenever the view's size changes.
+  // Fits the grid's columns to its width after the marker column, from
+  // their designed widths; runs whenever the view's size changes.
   void FormResize() override;
   void FormDestroy() override;
   // Both panes' links open through the module's link opener.

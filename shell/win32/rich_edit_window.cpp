@@ -3,8 +3,10 @@
 // address detection on and link notifications added to its event mask. A
 // left-button release on a link goes to the model with the link's text and
 // the selection as the control holds them (its positions count a line end
-// as one character, the model's text as two). Page Up, Page Down and End
-// reach the control, and the model hears of them once it handled them.
+// as one character, the model's text as two). Protected text stays
+// changeable: the control asks before changing it (EN_PROTECTED) and is
+// always told yes. Page Up, Page Down and End reach the control, and the
+// model hears of them once it handled them.
 #include "shell/win32/win32_api.h"
 
 #include <commctrl.h>
@@ -54,6 +56,10 @@ class RichEditWindow : public ControlWindow {
   }
 
   bool OnNotify(const NMHDR& header, LRESULT& result) override {
+    if (header.code == EN_PROTECTED) {  // 0 lets the change through
+      result = ui::RichEditWithLinks::AllowProtectedChange() ? 0 : 1;
+      return true;
+    }
     if (header.code != EN_LINK) return false;
     const auto& link = reinterpret_cast<const ENLINK&>(header);
     if (link.msg != WM_LBUTTONUP || !edit_->OnHyperlinkClicked) return false;
@@ -88,7 +94,7 @@ class RichEditWindow : public ControlWindow {
     }
     ::SendMessageA(Handle(), EM_AUTOURLDETECT, TRUE, 0);
     const LRESULT mask = ::SendMessageA(Handle(), EM_GETEVENTMASK, 0, 0);
-    ::SendMessageA(Handle(), EM_SETEVENTMASK, 0, mask | ENM_LINK);
+    ::SendMessageA(Handle(), EM_SETEVENTMASK, 0, mask | ENM_LINK | ENM_PROTECTED);
     ::SendMessageA(Handle(), EM_SETREADONLY, edit_->ReadOnly, 0);
     ::SendMessageA(Handle(), EM_SETBKGNDCOLOR, 0, ToColorRef(edit_->GetColor()));
     // A change of either setting gives the control a new callback (the

@@ -71,7 +71,7 @@ TEST(data_grid, keeps_a_second_line_only_with_use_second_line) {
   EXPECT_EQ(grid.Cells(kSecondLineColumn, 2), "alt");
   EXPECT_EQ(grid.RowHeights(2), 17);
 
-  grid.ClearRow(2);
+  grid.Rows(2).Clear();
   EXPECT_EQ(grid.Cells(kSecondLineColumn, 2), "");
 }
 

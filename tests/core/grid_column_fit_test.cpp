@@ -29,8 +29,9 @@ TEST(ColumnFit, fits_a_table_of_widths) {
        {10, 29, 100, 5, 100}, 200, true, {10, 29, 70, 15, 71}},
       {"hidden columns neither take part nor take a grid line",
        {10, -1, 50, -1, 50}, 120, true, {10, -1, 53, -1, 54}},
-      {"floors beyond the share come out of the anchor, which stops at 0",
-       {10, 29, 10, 10}, 63, true, {0, 29, 15, 15}},
+      {"floors beyond the share run past the width; the anchor keeps its width",
+       {10, 29, 10, 10}, 63, true, {10, 29, 15, 15}},
+      {"room that no column takes goes to the anchor", {10, 29, -1}, 80, true, {49, 29, -1}},
   };
   for (const Case& c : cases) {
     ColumnFit fit;
@@ -44,7 +45,9 @@ TEST(ColumnFit, fits_a_table_of_widths) {
 TEST(ColumnFit, the_columns_fill_the_width_exactly_in_the_ordinary_case) {
   ColumnFit fit;
   fit.scrollBarShown = true;
-  for (int width = 200; width <= 1600; width += 37) {
+  // From 201 on the ten fields fit at their floor (the marker, "Pos." and
+  // twelve grid lines take 51).
+  for (int width = 201; width <= 1600; width += 37) {
     fit.clientWidth = width;
     const std::vector<int> widths = FitColumnsToWidth(kStandard, fit);
     int used = 0;

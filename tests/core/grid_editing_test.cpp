@@ -92,6 +92,42 @@ TEST(grid_editing, a_decimal_number_opens_formatted_by_the_edit_mask) {
   }
 }
 
+TEST(grid_editing, the_edit_mask_is_asked_as_an_editor_opens_and_the_host_may_change_it) {
+  GridHarness h;
+  h.Load({{"", "1"}});
+  TDataGrid& grid = h.Grid();
+  grid.SetCells(kPrice, 1, "12,5");
+  grid.SetCells(kSerial, 1, "A-7");
+  std::vector<std::string> asked;
+  grid.OnGetEditMask = [&](TDataGrid&, int col, int row, std::string& mask) {
+    asked.push_back(std::to_string(col) + "," + std::to_string(row) + " '" + mask + "'");
+    if (col == kPrice) mask = "0.000";
+    if (col == kSerial) mask = ">LL";
+  };
+  const struct {
+    int col;
+    const char* mask;  // what the editor holds
+    const char* shown;
+  } cases[] = {
+      {kPrice, "0.000", "12,500"},  // the host's float format formats the number
+      {kSerial, ">LL", "A-7"},      // a text editor holds the mask, its text stays
+      {kPieces, "0.###", "0"},      // the column's own mask, left as it was
+  };
+  for (const auto& c : cases) {
+    grid.MoveCursor(c.col, 1);
+    grid.ShowEditor();
+    ASSERT_TRUE(grid.ActiveEditor());
+    EXPECT_EQ(grid.ActiveEditor()->EditMask, c.mask) << c.col;
+    EXPECT_EQ(grid.ActiveEditor()->Text(), c.shown) << c.col;
+  }
+  // The second line's memo has no mask, and nobody is asked for one.
+  grid.UseSecondLine = true;
+  grid.StartSecondLineMode();
+  ASSERT_TRUE(grid.SecondLineMode());
+  EXPECT_EQ(grid.ActiveEditor()->EditMask, "");
+  EXPECT_EQ(asked, (std::vector<std::string>{"9,1 '#######.00'", "7,1 ''", "2,1 '0.###'"}));
+}
+
 TEST(grid_editing, every_change_reaches_the_cell_and_leaving_reports_the_edit) {
   GridHarness h;
   h.Load({{"", "1", "", "", "Mutter"}});

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/base/virtual_keys.h"
 #include "core/ui/headless_window_system.h"
 #include "tests/support/fake_system_shell.h"
@@ -74,19 +76,55 @@ TEST_F(SmartDataGridViewTest, dragging_a_splitter_sizes_its_pane_within_the_leas
   EXPECT_NE(Settings().find("BottomText.Height.=65\r\n"), std::string::npos);
 }
 
-TEST_F(SmartDataGridViewTest, the_columns_fill_the_grid_at_every_size) {
+TEST_F(SmartDataGridViewTest, the_columns_fill_the_grid_and_get_their_proportions_back) {
   auto view = View();
   TDataGrid& grid = view->DataGridOrder();
-  for (int width : {438, 300, 900}) {
-    view->SetBounds(0, 0, width, 238);
-    // No vertical scroll bar is shown: its room stays free.
-    EXPECT_EQ(UsedWidth(grid), width - view->VerticalScrollBarWidth) << width;
-    EXPECT_EQ(grid.ColWidths(0), 10) << width;
-    EXPECT_EQ(grid.ColWidths(1), 29) << width;
+  using Widths = std::vector<int>;
+  const auto widths = [&] {
+    Widths w;
+    for (int col = 0; col < grid.ColCount(); ++col) w.push_back(grid.ColWidths(col));
+    return w;
+  };
+  // Narrowed until the fields hold at 15 pixels and run past the grid
+  // (from 218 down: the room after the marker, "Pos." and a scroll bar's
+  // width is less than ten floors), then widened again: the marker column
+  // keeps its 10 pixels and the fields their designed proportions.
+  const struct {
+    int width;
+    Widths expected;
+  } sweep[] = {
+      {438, {10, 29, 37, 35, 45, 39, 43, 37, 33, 37, 22, -1, -1, -1, -1, 42}},
+      {300, {10, 29, 23, 22, 28, 24, 27, 23, 21, 23, 15, -1, -1, -1, -1, 26}},
+      {219, {10, 29, 15, 15, 16, 15, 15, 15, 15, 15, 15, -1, -1, -1, -1, 15}},
+      {218, {10, 29, 15, 15, 15, 15, 15, 15, 15, 15, 15, -1, -1, -1, -1, 15}},
+      {150, {10, 29, 15, 15, 15, 15, 15, 15, 15, 15, 15, -1, -1, -1, -1, 15}},
+      {68, {10, 29, 15, 15, 15, 15, 15, 15, 15, 15, 15, -1, -1, -1, -1, 15}},
+      {60, {10, 29, 15, 15, 15, 15, 15, 15, 15, 15, 15, -1, -1, -1, -1, 15}},
+      {150, {10, 29, 15, 15, 15, 15, 15, 15, 15, 15, 15, -1, -1, -1, -1, 15}},
+      {300, {10, 29, 23, 22, 28, 24, 27, 23, 21, 23, 15, -1, -1, -1, -1, 26}},
+      {438, {10, 29, 37, 35, 45, 39, 43, 37, 33, 37, 22, -1, -1, -1, -1, 42}},
+      {900, {10, 29, 84, 79, 101, 89, 96, 84, 74, 82, 50, -1, -1, -1, -1, 93}},
+  };
+  for (const auto& step : sweep) {
+    view->SetBounds(0, 0, step.width, 238);
+    EXPECT_EQ(widths(), step.expected) << step.width;
   }
-  view->SetBounds(0, 0, 60, 238);  // too narrow: the fields keep 15 pixels
-  EXPECT_EQ(grid.ColWidths(2), 15);
-  EXPECT_EQ(grid.ColWidths(15), 15);
+  // Every width on the way down to 60 and up to 900: the marker column and
+  // "Pos." keep theirs, and the columns fill the grid exactly (no vertical
+  // scroll bar is shown, its room stays free) unless the fields are at
+  // their floor.
+  std::vector<int> path;
+  for (int width = 438; width >= 60; --width) path.push_back(width);
+  for (int width = 61; width <= 900; ++width) path.push_back(width);
+  for (int width : path) {
+    view->SetBounds(0, 0, width, 238);
+    ASSERT_EQ(grid.ColWidths(0), 10) << width;
+    ASSERT_EQ(grid.ColWidths(1), 29) << width;
+    if (width > 218)
+      ASSERT_EQ(UsedWidth(grid), width - view->VerticalScrollBarWidth) << width;
+    else
+      ASSERT_EQ(grid.ColWidths(15), 15) << width;
+  }
 }
 
 TEST_F(SmartDataGridViewTest, the_grid_is_read_only_but_sizes_and_moves) {
