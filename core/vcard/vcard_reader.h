@@ -23,15 +23,13 @@ constexpr int kAddressLineCount = 44;
 // lines (line 0 "2"). Throws vc::Error, before anything else happens, when
 // the file cannot be opened or read, or holds fewer cards than that.
 //
-// A UTF-16 card (see TestFileUnicode) is converted to ANSI text first; that
-// text is also written to "00.TXT" in GetPluginTempFolder(), but the import
-// reads it from memory and goes on when the file cannot be written.
+// A UTF-16 card (see TestFileUnicode) is converted to ANSI text in memory;
+// nothing is written anywhere.
 std::vector<std::string> ReadVCardAddressLines(const std::string& fileName,
                                                const ContactTargets& targets,
                                                std::size_t cardIndex = 0);
 
-// The same import from the bytes of a card file, without the scratch copy of
-// a UTF-16 card. Never throws on bad bytes; throws vc::Error when the bytes
+// The same import from the bytes of a card file. Never throws on bad bytes; throws vc::Error when the bytes
 // hold fewer cards than cardIndex + 1 (there is always card 0).
 std::vector<std::string> ReadVCardAddressLinesFromBytes(std::string_view bytes,
                                                         const ContactTargets& targets,
