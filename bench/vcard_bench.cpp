@@ -106,15 +106,18 @@ BENCHMARK(BM_ReadCardBytesWithPhotos)->Arg(5)->Arg(20)->Unit(benchmark::kMillise
 
 // An address book as phones and mail programs export it: 10,000 cards,
 // each with a photo of about 5 KB (50 MB in all), in the styles of vCard
-// 2.1 (one line, quoted-printable names) and 3.0 (folded).
-const std::string& AddressBook() {
-  static const std::string book = [] {
-    constexpr int kCards = 10000;
+// 2.1 (one line, quoted-printable names) and 3.0 (folded); or as many cards
+// as asked, made once.
+const std::string& AddressBook(int cards = 10000) {
+  static std::map<int, std::string> books;
+  std::string& cached = books[cards];
+  if (!cached.empty()) return cached;
+  cached = [cards] {
     constexpr std::size_t kPhotoBytes = 5 * 1024 + 200;
     static const char* const kTowns[] = {"Berlin", "K=C3=B6ln", "M=C3=BCnchen", "Hamburg", "Bonn"};
     std::string text;
-    text.reserve(std::size_t(kCards) * (kPhotoBytes + 600));
-    for (int i = 0; i < kCards; ++i) {
+    text.reserve(std::size_t(cards) * (kPhotoBytes + 600));
+    for (int i = 0; i < cards; ++i) {
       const std::string number = std::to_string(i);
       const std::string body = PhotoBody(kPhotoBytes, unsigned(i));
       if (i % 2 == 0) {
@@ -137,16 +140,17 @@ const std::string& AddressBook() {
     }
     return text;
   }();
-  return book;
+  return cached;
 }
 
+// The chooser's list of 10,000 and 50,000 cards (57 and 285 MB).
 void BM_ListAddressBook(benchmark::State& state) {
-  const std::string& book = AddressBook();
+  const std::string& book = AddressBook(int(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(vc::ListVCardsFromBytes(book));
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(book.size()));
   state.counters["cards"] = double(vc::ListVCardsFromBytes(book).size());
 }
-BENCHMARK(BM_ListAddressBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListAddressBook)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The chosen card read again, the last one of the file being the worst.
 void BM_ReadLastCardOfAddressBook(benchmark::State& state) {
@@ -164,9 +168,16 @@ void BM_SearchAddressBook(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchAddressBook)->Unit(benchmark::kMillisecond);
 
+// One more character typed on 50,000 cards: "m" becomes "mü".
+void BM_NarrowByOneCharacter(benchmark::State& state) {
+  const vc::CardSearch search(vc::ListVCardsFromBytes(AddressBook(int(state.range(0)))));
+  for (auto _ : state) benchmark::DoNotOptimize(search.Matches("m\xFC"));
+}
+BENCHMARK(BM_NarrowByOneCharacter)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 // The yardstick: the same bytes copied once.
 void BM_CopyAddressBook(benchmark::State& state) {
-  const std::string& book = AddressBook();
+  const std::string& book = AddressBook(int(state.range(0)));
   std::string copy(book.size(), '\0');
   for (auto _ : state) {
     std::memcpy(&copy[0], book.data(), book.size());
@@ -175,6 +186,6 @@ void BM_CopyAddressBook(benchmark::State& state) {
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(book.size()));
 }
-BENCHMARK(BM_CopyAddressBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyAddressBook)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "core/base/error.h"
 #include "core/base/scope_exit.h"
+#include "core/base/strings.h"
+#include "core/platform/cp1252.h"
+#include "core/platform/platform.h"
 #include "core/ui/combo_box.h"
 #include "core/ui/drop_target.h"
 #include "core/ui/edit_box.h"
@@ -74,6 +77,32 @@ UserAction UserAction::DropFiles(std::vector<std::string> paths) {
 UserAction UserAction::DropText() {
   UserAction a;
   a.kind = Kind::DropOther;
+  return a;
+}
+
+UserAction UserAction::DropVirtualFiles(std::vector<std::string> paths) {
+  UserAction a = DropFiles(std::move(paths));
+  a.kind = Kind::DropVirtualFiles;
+  return a;
+}
+
+UserAction UserAction::DropCardText(std::string path) {
+  UserAction a = ChooseFile(std::move(path));
+  a.kind = Kind::DropCardText;
+  return a;
+}
+
+UserAction UserAction::PasteFiles(std::vector<std::string> paths) {
+  UserAction a = DropFiles(std::move(paths));
+  a.kind = Kind::PasteFiles;
+  a.key = 'V';
+  a.shift.ctrl = true;
+  return a;
+}
+
+UserAction UserAction::PasteText(std::string path) {
+  UserAction a = PasteFiles({std::move(path)});
+  a.kind = Kind::PasteText;
   return a;
 }
 
@@ -187,6 +216,7 @@ bool HeadlessWindowSystem::ExecuteOpenDialog(OpenDialog& dialog) {
   Record("dialog: " + dialog.InitialDir);
   if (!script_.empty() && script_.front().kind == UserAction::Kind::ChooseFile) {
     dialog.FileName = script_.front().files.at(0);
+    dialog.WideFileName = WideName(dialog.FileName);
     script_.pop_front();
     return true;
   }
@@ -269,8 +299,16 @@ void HeadlessWindowSystem::Apply(Form& form, const UserAction& action) {
     }
     case UserAction::Kind::DropFiles:
     case UserAction::Kind::DropOther:
+    case UserAction::Kind::DropVirtualFiles:
+    case UserAction::Kind::DropCardText:
       Drop(form, action);
       return;
+    case UserAction::Kind::PasteFiles:
+    case UserAction::Kind::PasteText: {
+      clipboard_ = action;
+      form.DispatchKey(action.key, action.shift);
+      return;
+    }
     case UserAction::Kind::ChooseFile:
     case UserAction::Kind::CancelDialog:
       return Record("error: no dialog is open");
@@ -288,36 +326,98 @@ void HeadlessWindowSystem::Apply(Form& form, const UserAction& action) {
 
 namespace {
 
-// What a script's drop carries: files as one CF_HDROP entry, or text only.
+// What a script's drop or paste carries, offered as the Windows data
+// objects of each kind offer it.
 class ScriptedDropData : public DropData {
  public:
   explicit ScriptedDropData(const UserAction& action) : action_(action) {}
-  std::vector<std::uint32_t> Formats() override {
-    const std::uint32_t cfText = 1, cfUnicodeText = 13;
-    if (action_.kind == UserAction::Kind::DropFiles) return {cfUnicodeText, kClipboardFormatHDrop};
-    return {cfText, cfUnicodeText};
+  bool Offers(DropFormat format) override {
+    switch (action_.kind) {
+      case UserAction::Kind::DropFiles:
+      case UserAction::Kind::PasteFiles:
+        // The shell offers the names as text too.
+        return format == DropFormat::Files || format == DropFormat::UnicodeText;
+      case UserAction::Kind::DropVirtualFiles:
+        return format == DropFormat::VirtualFiles;
+      case UserAction::Kind::DropCardText:
+      case UserAction::Kind::PasteText:
+      case UserAction::Kind::DropOther:
+        return format == DropFormat::UnicodeText || format == DropFormat::AnsiText;
+      default:
+        return false;
+    }
   }
-  bool QueryGetData(std::uint32_t format) override {
-    auto formats = Formats();
-    return std::find(formats.begin(), formats.end(), format) != formats.end();
+  std::vector<FileName> DroppedFiles() override {
+    if (!Offers(DropFormat::Files)) throw Error("No files in the drop.");
+    std::vector<FileName> files;
+    for (const std::string& file : action_.files) files.push_back(FileName{file, WideName(file)});
+    return files;
   }
-  std::vector<std::string> DroppedFiles() override {
-    if (action_.kind != UserAction::Kind::DropFiles) throw Error("No files in the drop.");
-    return action_.files;
+  std::vector<std::string> VirtualFileNames() override {
+    if (!Offers(DropFormat::VirtualFiles)) throw Error("No virtual files in the drop.");
+    std::vector<std::string> names;
+    for (const std::string& file : action_.files) names.push_back(ExtractFileName(file));
+    return names;
+  }
+  std::string VirtualFileContents(std::size_t index, std::size_t limit) override {
+    if (!Offers(DropFormat::VirtualFiles) || index >= action_.files.size())
+      throw Error("No such virtual file.");
+    return Bounded(FileBytes(action_.files[index]), limit);
+  }
+  std::string VirtualFileStart(std::size_t index, std::size_t count) override {
+    return VirtualFileContents(index, std::string::npos - 1).substr(0, count);
+  }
+  std::string Text(DropFormat format, std::size_t limit) override {
+    if (!Offers(format)) throw Error("No such text in the drop.");
+    std::string text;
+    if (action_.kind == UserAction::Kind::DropCardText || action_.kind == UserAction::Kind::PasteText)
+      text = FileBytes(action_.files.at(0));
+    else if (action_.kind == UserAction::Kind::DropOther)
+      text = "Text";
+    else
+      for (const std::string& file : action_.files) text += file + "\r\n";
+    text = text.substr(0, text.find('\0'));
+    if (format == DropFormat::AnsiText) return Bounded(CurrentPlatform().WideToAnsi(WideName(text)), limit);
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : WideName(text)) {
+      bytes += char(unit & 0xFF);
+      bytes += char(unit >> 8);
+    }
+    return Bounded(bytes, limit);
   }
 
  private:
-  const UserAction& action_;
+  static std::string FileBytes(const std::string& path) {
+    std::string bytes;
+    if (!CurrentPlatform().ReadFile(path, bytes)) throw Error("Cannot read " + path);
+    return bytes;
+  }
+  static std::string Bounded(std::string bytes, std::size_t limit) {
+    if (bytes.size() > limit) throw Error("More than the limit.");
+    return bytes;
+  }
+
+  UserAction action_;
 };
 
 }  // namespace
+
+std::u16string WideName(const std::string& text) {
+  return IsValidUtf8(text) ? Utf8ToUtf16(text) : CurrentPlatform().AnsiToWide(text);
+}
 
 void HeadlessWindowSystem::Drop(Form& form, const UserAction& action) {
   auto it = std::find_if(dropTargets_.begin(), dropTargets_.end(),
                          [&](const Registration& r) { return r.form == &form; });
   if (it == dropTargets_.end()) return Record("error: the window takes no drops");
   ScriptedDropData data(action);
+  Record(std::string("drag-effect: ") +
+         (it->target->DragEffect(data) == kDropEffectNone ? "none" : "copy"));
   it->target->Drop(data);
+}
+
+std::unique_ptr<DropData> HeadlessWindowSystem::ClipboardData() {
+  return std::make_unique<ScriptedDropData>(clipboard_);
 }
 
 }  // namespace vc::ui

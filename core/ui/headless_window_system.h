@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/drop_target.h"
 #include "core/ui/types.h"
 #include "core/ui/window_system.h"
 
@@ -17,16 +18,18 @@ namespace vc::ui {
 struct UserAction {
   enum class Kind {
     Click, Key, Select, ChooseFile, CancelDialog, DropFiles, DropOther, CloseBox, MouseDown,
-    Type, DoubleClick, Chars
+    Type, DoubleClick, Chars, DropVirtualFiles, DropCardText, PasteFiles, PasteText
   };
   Kind kind = Kind::CloseBox;
   std::string target;               // component name (Click, Select, Type, DoubleClick)
-  int key = 0;                      // Key
+  int key = 0;                      // Key, PasteFiles, PasteText
   ShiftState shift;                 // Key
   int index = -1;                   // Select, DoubleClick
   std::string text;                 // Type, Chars
   int x = 0, y = 0;                 // MouseDown
-  std::vector<std::string> files;   // ChooseFile (first), DropFiles
+  // ChooseFile (first), DropFiles, PasteFiles; the files whose contents
+  // DropVirtualFiles offers, and whose text DropCardText and PasteText do.
+  std::vector<std::string> files;
 
   static UserAction ClickOn(std::string name);
   static UserAction Press(int key, ShiftState shift = {});
@@ -41,6 +44,16 @@ struct UserAction {
   static UserAction DropFiles(std::vector<std::string> paths);
   // Something that is not a file (text) dropped onto the form.
   static UserAction DropText();
+  // Virtual files, as a mail program drags its attachments: each file's
+  // name and contents, as a stream.
+  static UserAction DropVirtualFiles(std::vector<std::string> paths);
+  // The text of a file (UTF-8, else Windows-1252) dragged as Unicode text.
+  static UserAction DropCardText(std::string path);
+  // The clipboard filled with a file list, or with a file's text as
+  // Unicode text, then the key pressed on the form: Ctrl+V (key and shift
+  // may be changed afterwards, to Shift+Insert say).
+  static UserAction PasteFiles(std::vector<std::string> paths);
+  static UserAction PasteText(std::string path);
   static UserAction CloseWindow();
   // A press of the mouse button at a point of an HTML label (label
   // coordinates): follows a link there.
@@ -50,7 +63,11 @@ struct UserAction {
   static UserAction TypeChars(std::string text);
 };
 
-class HeadlessWindowSystem : public WindowSystem {
+// A name or text as a script gives it, in UTF-16: UTF-8 as the command line
+// brings it, else Windows-1252.
+std::u16string WideName(const std::string& text);
+
+class HeadlessWindowSystem : public WindowSystem, public ClipboardSource {
  public:
   void Queue(UserAction action) { script_.push_back(std::move(action)); }
   bool ScriptDone() const { return script_.empty(); }
@@ -60,7 +77,8 @@ class HeadlessWindowSystem : public WindowSystem {
   // TEXT" (plain dialogs), "dialog: INITIALDIR", "sound: N bytes", "beep",
   // "front: NAME", "idle-close: NAME", "idle-answer: close|yes|no NAME"
   // (a form that asks, left idle),
-  // "drop-target: NAME", "drop-revoked: NAME",
+  // "drop-target: NAME", "drop-revoked: NAME", "drag-effect: copy|none"
+  // (what a drag shows just before it drops),
   // "error: TEXT" (a script step that did not fit).
   // A message box is a modal form like any other: script steps go to it
   // while it is open (ClickOn with a button's name, Press(VK_ESCAPE_), ...).
@@ -93,6 +111,7 @@ class HeadlessWindowSystem : public WindowSystem {
   void SetApplicationTitle(std::string title) { title_ = std::move(title); }
   void RegisterDropTarget(Form& form, DropTarget& target) override;
   void RevokeDropTarget(Form& form) override;
+  std::unique_ptr<DropData> ClipboardData() override;
   void PlayWave(const std::string& waveFile) override;
   std::vector<MonitorInfo> Monitors() override { return monitors_; }
   bool ActiveFormBounds(Rect& bounds) override;
@@ -136,6 +155,7 @@ class HeadlessWindowSystem : public WindowSystem {
   std::deque<Posted> posted_;
   std::vector<Form*> modalStack_;  // not owned
   std::vector<Registration> dropTargets_;
+  UserAction clipboard_;  // what the last paste put on the clipboard
   std::vector<std::string> log_;
   std::vector<int> cursors_;
   int cursor_ = crDefault;

@@ -10,6 +10,9 @@ class OpenDialog : public Component {
  public:
   OpenDialog(Component* owner, std::string name) : Component(owner, "TOpenDialog", std::move(name)) {}
   std::string FileName;
+  // The chosen file's full name in UTF-16, by which it is opened: FileName
+  // is its ANSI form, where a character the code page lacks becomes '?'.
+  std::u16string WideFileName;
   std::string Filter;      // "Description|*.EXT|..."
   std::string InitialDir;
   std::string Title;

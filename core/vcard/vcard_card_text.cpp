@@ -39,10 +39,6 @@ std::string ReadCardFile(const std::string& fileName) {
   return bytes;
 }
 
-std::string CardFileText::ConvertedText() const {
-  return CurrentPlatform().WideToAnsi(Utf8ToUtf16(convertedText_));
-}
-
 CardFileText::CardFileText(std::string_view bytes) {
   if (TestBytesUnicode(bytes) == UnicodeTestResult::Yes) {
     // As UTF-8, so that each card's names are transliterated by its own

@@ -30,11 +30,6 @@ class CardFileText {
   CardFileText(const CardFileText&) = delete;
   CardFileText& operator=(const CardFileText&) = delete;
 
-  // True when the bytes were UTF-16; ConvertedText() then gives the whole
-  // text in the ANSI code page (lines ended by CR LF).
-  bool Converted() const { return converted_; }
-  std::string ConvertedText() const;
-
   // The lines the import takes (N, FN, ORG, TEL, EMAIL, ADR) of every card,
   // in file order, in one pass (see ForEachCardLines), decoded and brought
   // into the ANSI code page card by card (DecodeCardLines).

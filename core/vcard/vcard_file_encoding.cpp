@@ -48,7 +48,11 @@ UnicodeTestResult TestFileUnicode(const std::string& fileName) {
 
 namespace {
 
-std::u16string Utf16TextUnits(std::string_view bytes) {
+// The text of a UTF-16 card file, converted a piece at a time by `convert`
+// (UTF-16 units to 8-bit text): a whole copy of a 100 MB book in UTF-16
+// beside the bytes and the text would triple what a 32-bit host must hold.
+template <class Convert>
+std::string ConvertUtf16Text(std::string_view bytes, Convert convert) {
   std::size_t start = 0;
   bool bigEndian = false;
   if (bytes.size() >= 2 && ByteAt(bytes, 0) == 0xFF && ByteAt(bytes, 1) == 0xFE) {
@@ -61,33 +65,50 @@ std::u16string Utf16TextUnits(std::string_view bytes) {
     bigEndian = BigEndianGuess(bytes);
   }
 
-  std::u16string units;
-  units.reserve(bytes.size() / 2);
-  for (std::size_t i = start; i + 1 < bytes.size(); i += 2)
-    units += bigEndian ? char16_t(ByteAt(bytes, i) << 8 | ByteAt(bytes, i + 1))
-                       : char16_t(ByteAt(bytes, i + 1) << 8 | ByteAt(bytes, i));
-
-  // CR LF, CR and LF all end a line; the text gets CR LF throughout.
-  std::u16string text;
-  text.reserve(units.size() + units.size() / 16);
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const char16_t unit = units[i];
-    if (unit == u'\r' || unit == u'\n') {
-      text += u"\r\n";
-      if (unit == u'\r' && i + 1 < units.size() && units[i + 1] == u'\n') ++i;
-    } else {
-      text += unit;
+  constexpr std::size_t kPieceUnits = 1 << 16;
+  std::string text;
+  text.reserve((bytes.size() - start) / 2 + (bytes.size() - start) / 32);
+  std::u16string piece;
+  piece.reserve(kPieceUnits + 2);
+  bool afterCr = false;
+  auto flush = [&piece, &text, &convert](bool last) {
+    // A pair of surrogates stays together in one piece.
+    char16_t carried = 0;
+    if (!last && !piece.empty() && piece.back() >= 0xD800 && piece.back() <= 0xDBFF) {
+      carried = piece.back();
+      piece.pop_back();
     }
+    text += convert(piece);
+    piece.clear();
+    if (carried) piece += carried;
+  };
+  for (std::size_t i = start; i + 1 < bytes.size(); i += 2) {
+    const char16_t unit = bigEndian ? char16_t(ByteAt(bytes, i) << 8 | ByteAt(bytes, i + 1))
+                                    : char16_t(ByteAt(bytes, i + 1) << 8 | ByteAt(bytes, i));
+    // CR LF, CR and LF all end a line; the text gets CR LF throughout.
+    if (unit == u'\n' && afterCr) {
+      afterCr = false;
+      continue;
+    }
+    afterCr = unit == u'\r';
+    if (unit == u'\r' || unit == u'\n')
+      piece += u"\r\n";
+    else
+      piece += unit;
+    if (piece.size() >= kPieceUnits) flush(false);
   }
+  flush(true);
   return text;
 }
 
 }  // namespace
 
 std::string Utf16TextToAnsi(std::string_view bytes) {
-  return CurrentPlatform().WideToAnsi(Utf16TextUnits(bytes));
+  return ConvertUtf16Text(bytes, [](const std::u16string& piece) { return CurrentPlatform().WideToAnsi(piece); });
 }
 
-std::string Utf16TextToUtf8(std::string_view bytes) { return Utf16ToUtf8(Utf16TextUnits(bytes)); }
+std::string Utf16TextToUtf8(std::string_view bytes) {
+  return ConvertUtf16Text(bytes, [](const std::u16string& piece) { return Utf16ToUtf8(piece); });
+}
 
 }  // namespace vc

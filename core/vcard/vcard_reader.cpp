@@ -1,8 +1,6 @@
 #include "core/vcard/vcard_reader.h"
 
 #include "core/base/error.h"
-#include "core/platform/paths.h"
-#include "core/platform/platform.h"
 #include "core/vcard/vcard_address_record.h"
 #include "core/vcard/vcard_card_text.h"
 
@@ -31,13 +29,9 @@ std::vector<std::string> ReadVCardAddressLinesFromBytes(std::string_view bytes,
 std::vector<std::string> ReadVCardAddressLines(const std::string& fileName,
                                                const ContactTargets& targets,
                                                std::size_t cardIndex) {
-  const std::string bytes = ReadCardFile(fileName);
-  const CardFileText text(bytes);
-  // A look at the converted text for whoever wonders what was imported; the
-  // import itself does not need it, so a failed write is no failure.
-  if (text.Converted())
-    CurrentPlatform().WriteFile(GetPluginTempFolder() + "00.TXT", text.ConvertedText());
-  return AddressLinesOfCard(text, targets, cardIndex, fileName);
+  // A UTF-16 card is converted in memory: a copy on disk would leave the
+  // whole address book behind in the host's folder after every import.
+  return AddressLinesOfCard(CardFileText(ReadCardFile(fileName)), targets, cardIndex, fileName);
 }
 
 }  // namespace vc

@@ -25,17 +25,15 @@ constexpr int kAddressLineCount = 44;
 // a BEGIN:VCARD nor a line the import takes: UnreadableCardFileMessage), or
 // holds fewer cards than that.
 //
-// A UTF-16 card (see TestFileUnicode) is converted to ANSI text first; that
-// text is also written to "00.TXT" in GetPluginTempFolder(), but the import
-// reads it from memory and goes on when the file cannot be written.
+// A UTF-16 card (see TestFileUnicode) is converted to ANSI text in memory;
+// nothing is written anywhere.
 std::vector<std::string> ReadVCardAddressLines(const std::string& fileName,
                                                const ContactTargets& targets,
                                                std::size_t cardIndex = 0);
 
-// The same import from the bytes of a card file, without the scratch copy of
-// a UTF-16 card. Never throws on bad bytes; throws vc::Error when the bytes
-// hold fewer cards than cardIndex + 1 (with the message of an unreadable
-// card file when they hold none).
+// The same import from the bytes of a card file. Never throws on bad bytes;
+// throws vc::Error when the bytes hold fewer cards than cardIndex + 1 (with
+// the message of an unreadable card file when they hold none).
 std::vector<std::string> ReadVCardAddressLinesFromBytes(std::string_view bytes,
                                                         const ContactTargets& targets,
                                                         std::size_t cardIndex = 0);

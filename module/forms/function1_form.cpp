@@ -1,13 +1,19 @@
 #include "module/forms/function1_form.h"
 
+#include <iterator>
+#include <map>
+#include <memory>
+
 #include "core/base/error.h"
 #include "core/base/phase_marks.h"
 #include "core/base/strings.h"
+#include "core/base/virtual_keys.h"
 #include "core/platform/platform.h"
 #include "core/services/message_box.h"
 #include "core/services/user_settings.h"
 #include "core/ui/window_system.h"
 #include "core/vcard/vcard_card_list.h"
+#include "core/vcard/vcard_card_text.h"
 #include "core/vcard/vcard_reader.h"
 #include "module/forms/card_chooser_form.h"
 
@@ -19,12 +25,33 @@ constexpr int kTargetCount = 20;
 
 bool IsTarget(int index) { return index >= 0 && index < kTargetCount; }
 
-// An unreadable file counts as one card: its import then reports it.
-bool HoldsSeveralCards(const std::string& fileName) {
-  try {
-    return ListVCards(fileName).size() > 1;
-  } catch (const std::exception&) {
-    return false;
+// Shows the wait cursor while a big book is listed.
+class WaitCursor {
+ public:
+  WaitCursor() { ui::CurrentWindowSystem().SetScreenCursor(ui::crHourGlass); }
+  ~WaitCursor() {
+    if (ui::WindowSystem* ws = ui::ActiveWindowSystem()) ws->SetScreenCursor(ui::crDefault);
+  }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Where an entry of the chooser comes from: its book and its index there.
+struct CardOrigin {
+  std::size_t book;
+  std::size_t card;
+};
+
+// Of cards from several books, one whose name another card shares names
+// its book too, so that the user can tell the two apart.
+void NameBooksOfTwins(std::vector<CardSummary>& cards, const std::vector<CardOrigin>& origins,
+                      const std::vector<CardBook>& books) {
+  std::map<std::string, int> uses;
+  for (const CardSummary& card : cards) ++uses[card.name];
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (uses[cards[i].name] < 2) continue;
+    const std::string& book = books[origins[i].book].name;
+    cards[i].detail += (cards[i].detail.empty() ? "(" : " (") + ExtractFileName(book) + ")";
   }
 }
 
@@ -151,24 +178,28 @@ void TFFunction1::FormDestroy() {
   AddressLines.clear();
 }
 
-void TFFunction1::FormKeyDown(int& key, ui::ShiftState) {
+void TFFunction1::FormKeyDown(int& key, ui::ShiftState shift) {
   if (key == ui::VK_ESCAPE_) {
     ui::CurrentWindowSystem().ProcessMessages();
     Close();
   } else if (key == ui::VK_F3_) {
     ui::CurrentWindowSystem().ProcessMessages();
     fca->Click();
+  } else if ((key == 'V' && shift.ctrl && !shift.alt && !shift.shift) ||
+             (key == vk::Insert && shift.shift && !shift.ctrl && !shift.alt)) {
+    key = 0;
+    PasteFromClipboard();
   }
 }
 
 bool TFFunction1::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   if (message != kImportDroppedMessage)
     return TFCalcBasisClass::HandleMessage(message, wParam, lParam);
-  const std::string fileName = std::move(droppedFile_);
-  droppedFile_.clear();
+  const std::vector<CardBook> books = std::move(droppedBooks_);
+  droppedBooks_.clear();
   // Reported as an error of the drop is.
   try {
-    if (!fileName.empty()) StartImport(fileName, false);
+    if (!books.empty()) ImportBooks(books);
   } catch (const std::exception& e) {
     ShowMessageBox(PossibleErrorHeader() + EscapeHtml(e.what()), "", "");
   }
@@ -213,34 +244,53 @@ void TFFunction1::StartImport(const std::string& fileName, bool autoImport) {
   if (TargetsChosen()) ImportVCard(fileName, autoImport);
 }
 
-void TFFunction1::ImportVCard(const std::string& fileName, bool autoImport) {
+ContactTargets TFFunction1::Targets() const {
   ContactTargets targets;
   targets.telephone = dctel->ItemIndex();
   targets.mobile = dccell->ItemIndex();
   targets.fax = dcfax->ItemIndex();
   targets.email = dcemail->ItemIndex();
-  std::size_t card = 0;
+  return targets;
+}
+
+void TFFunction1::ImportVCard(const std::string& fileName, bool autoImport) {
   // The host's own import must not wait for anybody: it takes the first card.
-  if (!autoImport && !ChooseCardOf(fileName, card)) return;
-  AddressLines = ReadVCardAddressLines(fileName, targets, card);
-  if (autoImport) {
-    Wave1->Play();
-    ui::CurrentWindowSystem().Sleep(50);
-  }
+  if (!autoImport) return ImportBooks({CardBook{fileName, ReadCardFile(fileName)}});
+  AddressLines = ReadVCardAddressLines(fileName, Targets());
+  Wave1->Play();
+  ui::CurrentWindowSystem().Sleep(50);
   MarkPhaseEnd("import");
   Commit();
   MarkPhaseEnd("commit");
   Close();
 }
 
-bool TFFunction1::ChooseCardOf(const std::string& fileName, std::size_t& card) {
-  card = 0;
-  const std::vector<CardSummary> cards = ListVCards(fileName);
-  if (cards.size() < 2) return true;
-  const int chosen = ChooseCard(cards);
-  if (chosen < 0) return false;
-  card = std::size_t(chosen);
-  return true;
+void TFFunction1::ImportBooks(const std::vector<CardBook>& books) {
+  std::vector<CardSummary> cards;
+  std::vector<CardOrigin> origins;
+  {
+    WaitCursor wait;
+    for (std::size_t b = 0; b < books.size(); ++b) {
+      std::vector<CardSummary> listed = ListVCardsFromBytes(books[b].bytes);
+      for (std::size_t i = 0; i < listed.size(); ++i) origins.push_back({b, i});
+      cards.insert(cards.end(), std::make_move_iterator(listed.begin()),
+                   std::make_move_iterator(listed.end()));
+    }
+  }
+  if (cards.empty()) return;
+  std::size_t chosen = 0;
+  if (cards.size() > 1) {
+    if (books.size() > 1) NameBooksOfTwins(cards, origins, books);
+    const int picked = ChooseCard(cards);
+    if (picked < 0) return;
+    chosen = std::size_t(picked);
+  }
+  const CardOrigin origin = origins[chosen];
+  AddressLines = ReadVCardAddressLinesFromBytes(books[origin.book].bytes, Targets(), origin.card);
+  MarkPhaseEnd("import");
+  Commit();
+  MarkPhaseEnd("commit");
+  Close();
 }
 
 bool TFFunction1::Commit() {
@@ -258,30 +308,34 @@ void TFFunction1::fcaClick() {
   OpenDialog1->InitialDir = initialDir;
   if (!OpenDialog1->Execute()) return;
   WriteUserSetting(kInitialDirKey, ExtractFilePath(OpenDialog1->FileName));
-  ImportVCard(OpenDialog1->FileName, false);
+  const std::u16string wide = OpenDialog1->WideFileName.empty()
+                                  ? CurrentPlatform().AnsiToWide(OpenDialog1->FileName)
+                                  : OpenDialog1->WideFileName;
+  ImportBooks({ReadCardBook(ui::FileName{OpenDialog1->FileName, wide})});
 }
 
 void TFFunction1::fca_abortClick() { Close(); }
 
+std::uint32_t TFFunction1::DragEffect(ui::DropData& data) {
+  return CardDropKindOf(data) == CardDropKind::None ? ui::kDropEffectNone : ui::kDropEffectCopy;
+}
+
 void TFFunction1::Drop(ui::DropData& data) {
   // An error must not leave the drop notification: it is shown here.
   try {
-    for (std::uint32_t format : data.Formats()) {
-      if (format != ui::kClipboardFormatHDrop) continue;
-      if (data.QueryGetData(format)) {
-        std::vector<std::string> files = data.DroppedFiles();
-        if (!files.empty() && HoldsSeveralCards(files.front())) {
-          droppedFile_ = files.front();
-          PostMessage(kImportDroppedMessage);
-        } else if (!files.empty()) {
-          StartImport(files.front(), false);
-        }
-      }
-      break;
-    }
+    if (CardDropKindOf(data) == CardDropKind::None || !TargetsChosen()) return;
+    // The data object lives only as long as the drop: everything is read now.
+    droppedBooks_ = ReadCardBooks(data);
+    PostMessage(kImportDroppedMessage);
   } catch (const std::exception& e) {
     ShowMessageBox(PossibleErrorHeader() + EscapeHtml(e.what()), "", "");
   }
+}
+
+void TFFunction1::PasteFromClipboard() {
+  auto* source = dynamic_cast<ui::ClipboardSource*>(&ui::CurrentWindowSystem());
+  std::unique_ptr<ui::DropData> clipboard = source ? source->ClipboardData() : nullptr;
+  if (clipboard) Drop(*clipboard);
 }
 
 }  // namespace vc

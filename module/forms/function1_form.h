@@ -16,7 +16,9 @@
 #include "core/ui/image.h"
 #include "core/ui/open_dialog.h"
 #include "core/ui/page_control.h"
+#include "core/vcard/vcard_reader.h"
 #include "core/ui/panel.h"
+#include "core/vcard/vcard_card_books.h"
 #include "module/forms/calc_basis_form.h"
 #include "module/forms/wave.h"
 
@@ -29,7 +31,7 @@ inline constexpr const char* kEmailTargetKey = "VCard.Plugin.email.Fieldnumber";
 inline constexpr const char* kCellTargetKey = "VCard.Plugin.cell.Fieldnumber";
 inline constexpr const char* kInitialDirKey = "VCard.Plugin.InitialDir";
 
-// Posted by Drop to itself for a dropped file of several cards.
+// Posted by Drop to itself: the import of what was dropped or pasted.
 constexpr unsigned kImportDroppedMessage = ui::WM_USER_ + 2;
 
 class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
@@ -41,7 +43,7 @@ class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
   bool FormCloseQuery() override;
   void FormDestroy() override;
   void FormKeyDown(int& key, ui::ShiftState shift) override;
-  // kImportDroppedMessage: the import of a dropped file of several cards.
+  // kImportDroppedMessage: the import of what was dropped or pasted.
   bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   void StartModule() override;
   bool Commit() override;
@@ -53,10 +55,20 @@ class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
   // chooser; when the user cancels it, nothing changes and the window
   // waits. Errors of the reader leave AddressLines unchanged.
   void ImportVCard(const std::string& fileName, bool autoImport);
-  // Drop target: the first file of the first CF_HDROP entry is imported. A
-  // file of several cards is imported after the drop has returned, so that
-  // the program the file came from does not wait while the user chooses.
+  // Imports one card of the books (read once, by a drop, a paste or the
+  // dialog): at once when all of them hold one card together, else the one
+  // the user picks in the chooser, which lists the cards of every book in
+  // order. When the user cancels, nothing changes and the window waits.
+  void ImportBooks(const std::vector<CardBook>& books);
+  // Drop target: copy for a file list, virtual files holding a card, or
+  // text holding one; no effect for anything else.
+  std::uint32_t DragEffect(ui::DropData& data) override;
+  // Reads what the data holds (see ReadCardBooks) and imports it after the
+  // drop has returned, so that the program it came from does not wait while
+  // the user chooses. Data without a card does nothing.
   void Drop(ui::DropData& data) override;
+  // Ctrl+V and Shift+Insert: what a drop would take, from the clipboard.
+  void PasteFromClipboard();
 
   std::vector<std::string> AddressLines;
 
@@ -84,11 +96,9 @@ class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
   // The target test that every way of importing makes first.
   bool TargetsChosen();
   void StartImport(const std::string& fileName, bool autoImport);
-  // The card of the file to import: 0 for a file of one card, else the one
-  // the user picks. False when the user cancelled.
-  bool ChooseCardOf(const std::string& fileName, std::size_t& card);
-  // The dropped file of several cards that waits for kImportDroppedMessage.
-  std::string droppedFile_;
+  ContactTargets Targets() const;
+  // What was dropped or pasted, waiting for kImportDroppedMessage.
+  std::vector<CardBook> droppedBooks_;
   ui::ComboBox* AddTargetRow(ui::HtmlLabel*& label, const char* labelName, const char* text,
                              int labelLeft, const char* listName, int top);
 };

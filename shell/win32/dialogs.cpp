@@ -2,9 +2,12 @@
 
 #include <commdlg.h>
 
+#include <string>
 #include <vector>
 
+#include "core/platform/platform.h"
 #include "core/ui/form.h"
+#include "shell/win32/ole_drop_data.h"
 #include "shell/win32/win32_window_system.h"
 
 namespace vc::win {
@@ -17,23 +20,60 @@ std::string OpenDialogFilterList(const std::string& filter) {
   return list;
 }
 
+namespace {
+
+// The process's current folder, given back when it goes out of scope: the
+// open dialog moves it to the chosen file's folder whatever its flags say
+// (OFN_NOCHANGEDIR holds only for the save dialog), and the host resolves
+// its own relative paths against it.
+class CurrentFolderKeeper {
+ public:
+  CurrentFolderKeeper() {
+    const DWORD length = ::GetCurrentDirectoryW(0, nullptr);
+    folder_.assign(length, L'\0');
+    folder_.resize(length ? ::GetCurrentDirectoryW(length, &folder_[0]) : 0);
+  }
+  ~CurrentFolderKeeper() {
+    if (!folder_.empty()) ::SetCurrentDirectoryW(folder_.c_str());
+  }
+  CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
+  CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
+
+ private:
+  std::wstring folder_;
+};
+
+std::wstring Wide(const std::string& ansi) {
+  const std::u16string text = CurrentPlatform().AnsiToWide(ansi);
+  return std::wstring(text.begin(), text.end());
+}
+
+}  // namespace
+
 bool RunOpenDialog(HWND owner, ui::OpenDialog& dialog) {
-  const std::string filters = OpenDialogFilterList(dialog.Filter);
-  // Room for any path the dialog can give; the preset name is cut to fit.
-  std::vector<char> file(4096, '\0');
-  dialog.FileName.copy(file.data(), file.size() - 1);
-  OPENFILENAMEA ofn{};
+  const std::wstring filters = Wide(OpenDialogFilterList(dialog.Filter));
+  const std::wstring initialDir = Wide(dialog.InitialDir);
+  const std::wstring title = Wide(dialog.Title);
+  // Room for any path the dialog can give, long ones included; the preset
+  // name is cut to fit.
+  std::vector<wchar_t> file(32768, L'\0');
+  const std::wstring preset = Wide(dialog.FileName);
+  preset.copy(file.data(), file.size() - 1);
+  OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = owner;
   ofn.lpstrFilter = dialog.Filter.empty() ? nullptr : filters.c_str();
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = file.data();
   ofn.nMaxFile = DWORD(file.size());
-  ofn.lpstrInitialDir = dialog.InitialDir.empty() ? nullptr : dialog.InitialDir.c_str();
-  ofn.lpstrTitle = dialog.Title.empty() ? nullptr : dialog.Title.c_str();
+  ofn.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+  ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
   ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-  if (!::GetOpenFileNameA(&ofn)) return false;
-  dialog.FileName = file.data();
+  CurrentFolderKeeper keepFolder;
+  if (!::GetOpenFileNameW(&ofn)) return false;
+  const std::wstring chosen(file.data());
+  dialog.WideFileName.assign(chosen.begin(), chosen.end());
+  dialog.FileName = CurrentPlatform().WideToAnsi(dialog.WideFileName);
   return true;
 }
 
@@ -42,6 +82,8 @@ void ShowOkMessage(HWND owner, const std::string& text, const std::string& capti
 }
 
 // --- the window system's dialogs ---
+
+std::unique_ptr<ui::DropData> Win32WindowSystem::ClipboardData() { return ClipboardDropData(); }
 
 bool Win32WindowSystem::ExecuteOpenDialog(ui::OpenDialog& dialog) {
   return RunOpenDialog(DialogOwner(), dialog);

@@ -1,6 +1,6 @@
 #pragma once
-// The system's dialogs through the ANSI API: the file-open dialog and the
-// plain message box.
+// The system's dialogs: the file-open dialog (wide, so that a file named in
+// any script can be chosen) and the plain message box.
 #include "shell/win32/win32_api.h"
 
 #include <string>
@@ -11,9 +11,10 @@ namespace vc::win {
 
 // "Vcard|*.VCF" becomes "Vcard\0*.VCF\0\0", the list the dialog reads.
 std::string OpenDialogFilterList(const std::string& filter);
-// GetOpenFileNameA with the dialog's filter, starting folder, preset file
-// name and title: the file must exist. True with dialog.FileName set when
-// the user chose a file.
+// GetOpenFileNameW with the dialog's filter, starting folder, preset file
+// name and title: the file must exist. True with dialog.WideFileName and
+// its ANSI form dialog.FileName set when the user chose a file. The
+// process's current folder is the same after the dialog as before.
 bool RunOpenDialog(HWND owner, ui::OpenDialog& dialog);
 // MessageBoxA with one OK button; without an owner the box is modal for
 // the whole thread.

@@ -30,19 +30,32 @@ HRESULT STDMETHODCALLTYPE OleDropTarget::QueryInterface(REFIID iid, void** objec
   return E_NOINTERFACE;
 }
 
-// Each method may be called from the host's code, under its floating-point
-// settings: the framework's work runs with every exception masked.
-void OleDropTarget::ShowEffect(DWORD* effect) {
-  MaskedFloatingPoint floatingPoint;
-  if (!effect) return;
+namespace {
+
+// The target's effect for the data; none when it cannot tell.
+DWORD EffectFor(ui::DropTarget& target, IDataObject* data) {
+  if (!data) return DROPEFFECT_NONE;
   try {
-    *effect = target_->DragEffect();
+    OleDropData dropped(*data);
+    return target.DragEffect(dropped) == ui::kDropEffectCopy ? DROPEFFECT_COPY : DROPEFFECT_NONE;
   } catch (...) {
-    *effect = DROPEFFECT_COPY;
+    return DROPEFFECT_NONE;
   }
 }
 
-HRESULT STDMETHODCALLTYPE OleDropTarget::DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) {
+}  // namespace
+
+void OleDropTarget::ShowEffect(DWORD* effect) const {
+  if (effect) *effect = effect_;
+}
+
+// Each method may be called from the host's code, under its floating-point
+// settings: the framework's work runs with every exception masked.
+HRESULT STDMETHODCALLTYPE OleDropTarget::DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+  MaskedFloatingPoint floatingPoint;
+  // Asked once: DragOver has no data object, and reading the start of a
+  // virtual file on every move of the mouse would make the drag stutter.
+  effect_ = EffectFor(*target_, data);
   ShowEffect(effect);
   return S_OK;
 }
@@ -52,12 +65,18 @@ HRESULT STDMETHODCALLTYPE OleDropTarget::DragOver(DWORD, POINTL, DWORD* effect) 
   return S_OK;
 }
 
+HRESULT STDMETHODCALLTYPE OleDropTarget::DragLeave() {
+  effect_ = DROPEFFECT_NONE;
+  return S_OK;
+}
+
 HRESULT STDMETHODCALLTYPE OleDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+  MaskedFloatingPoint floatingPoint;
   // The card was copied, never moved: a source that honours a move effect
   // would otherwise delete the user's card file after the drop.
-  if (effect) *effect = DROPEFFECT_COPY;
+  effect_ = EffectFor(*target_, data);
+  ShowEffect(effect);
   if (!data) return S_OK;
-  MaskedFloatingPoint floatingPoint;
   // The system's call must come back with a result, whatever the drop did.
   try {
     OleDropData dropped(*data);

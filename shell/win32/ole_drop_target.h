@@ -1,7 +1,7 @@
 #pragma once
-// The system's drop-target interface around the framework's DropTarget: any
-// drag shows the target's effect (copy); a drop hands the data object to
-// the target wrapped as DropData. Reference counting does not govern its
+// The system's drop-target interface around the framework's DropTarget: a
+// drag shows the effect the target gives for its data (asked as it
+// enters); a drop hands the data object to the target wrapped as DropData. Reference counting does not govern its
 // life: the window system owns it and revokes the registration before it
 // goes. Every method returns S_OK; nothing the target throws leaves a method.
 #include "shell/win32/win32_api.h"
@@ -32,15 +32,16 @@ class OleDropTarget : public IDropTarget {
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL point,
                                       DWORD* effect) override;
   HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL point, DWORD* effect) override;
-  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE DragLeave() override;
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL point,
                                  DWORD* effect) override;
 
  private:
-  void ShowEffect(DWORD* effect);
+  void ShowEffect(DWORD* effect) const;
 
   ui::DropTarget* target_;  // not owned
   HWND window_ = nullptr;   // not owned; registered while set
+  DWORD effect_ = DROPEFFECT_NONE;  // of the drag under way
 };
 
 }  // namespace vc::win

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/ui/drop_target.h"
 #include "core/ui/window_system.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/unique_any.h"
@@ -30,7 +31,7 @@ class ControlWindow;
 class FormWindow;
 class OleDropTarget;
 
-class Win32WindowSystem : public ui::WindowSystem {
+class Win32WindowSystem : public ui::WindowSystem, public ui::ClipboardSource {
  public:
   // resources: the module whose bitmaps and icon the windows draw; nullptr
   // takes the module this code is linked into (the DLL).
@@ -57,6 +58,7 @@ class Win32WindowSystem : public ui::WindowSystem {
   std::string ApplicationTitle() override;
   void RegisterDropTarget(ui::Form& form, ui::DropTarget& target) override;
   void RevokeDropTarget(ui::Form& form) override;
+  std::unique_ptr<ui::DropData> ClipboardData() override;
   void PlayWave(const std::string& waveFile) override;
   std::vector<ui::MonitorInfo> Monitors() override;
   bool ActiveFormBounds(ui::Rect& bounds) override;

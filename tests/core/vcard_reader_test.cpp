@@ -29,11 +29,6 @@ constexpr ContactTargets kTargets{0, 1, 2, 3};  // telephone 13, mobile 14, fax 
 
 std::string Ansi(const std::u16string& text) { return CurrentPlatform().WideToAnsi(text); }
 
-std::string ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Line 0 is "2", the expected lines hold their text, every other line is
 // empty, and no line carries a line break into the host's record.
 void ExpectRecord(const std::vector<std::string>& lines, const ExpectedLines& expected,
@@ -337,7 +332,7 @@ TEST(vcard_reader, a_file_without_any_card_cannot_be_read) {
   }
 }
 
-TEST(vcard_reader, utf16_cards_are_converted_and_copied_to_the_plugin_temp_folder) {
+TEST(vcard_reader, utf16_cards_are_converted_in_memory_and_leave_no_copy) {
   TempHost host;
   const std::u16string card = u"BEGIN:VCARD\r\nN:M\u00FCller;Hans\rTEL:0123\nEND:VCARD\r\n";
   std::string little = "\xFF\xFE", big = "\xFE\xFF", bigWithoutMark;
@@ -350,18 +345,11 @@ TEST(vcard_reader, utf16_cards_are_converted_and_copied_to_the_plugin_temp_folde
     bigWithoutMark += char(c & 0xFF);
   }
   for (const std::string& bytes : {little, big, bigWithoutMark}) {
-    fs::remove(ConvertedCopy(host));
     ExpectRecord(ReadCardText(host, bytes), {{10, "Hans"}, {11, "Müller"}, {13, "0123"}}, "utf16");
-    EXPECT_EQ(ReadFileBytes(ConvertedCopy(host)),
-              "BEGIN:VCARD\r\nN:Müller;Hans\r\nTEL:0123\r\nEND:VCARD\r\n");
+    // The whole book would otherwise stay in the host's folder.
+    EXPECT_FALSE(fs::exists(ConvertedCopy(host)));
+    EXPECT_FALSE(fs::exists(fs::path(host.Folder()) / "PLUGINS"));
   }
-}
-
-TEST(vcard_reader, utf16_card_imports_even_when_its_copy_cannot_be_written) {
-  TempHost host;
-  fs::create_directories(ConvertedCopy(host));  // a folder where the file would go
-  const std::string bytes("\xFF\xFEN\0:\0X\0", 8);
-  ExpectRecord(ReadCardText(host, bytes), {{11, "X"}}, "blocked copy");
 }
 
 TEST(vcard_reader, only_even_sized_cards_with_a_zero_byte_are_taken_as_utf16) {

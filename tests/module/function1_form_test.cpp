@@ -103,9 +103,10 @@ TEST_F(Function1Test, f3_acts_like_the_button_and_the_dialog_starts_in_the_last_
   EXPECT_EQ(folder, "C:\\Karten\\");  // only the dialog changes it
 }
 
-TEST_F(Function1Test, a_drop_imports_only_the_first_file_and_ignores_text) {
+TEST_F(Function1Test, a_drop_ignores_text_without_a_card_and_offers_every_dropped_file) {
   SetTargets(0, 1, 2, 3);
-  Run({UserAction::DropText(), UserAction::DropFiles({host_.Path("grete.vcf"), host_.Path("hans.vcf")})});
+  Run({UserAction::DropText(), UserAction::DropFiles({host_.Path("grete.vcf"), host_.Path("hans.vcf")}),
+       UserAction::SelectItem("ListCards", 0), UserAction::ClickOn("fcaChoose")});
   ASSERT_TRUE(Committed());
   EXPECT_EQ(Helper()[11], "Schmidt");
   EXPECT_TRUE(Messages().empty());

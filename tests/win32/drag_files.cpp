@@ -30,6 +30,12 @@ class DropOnSecondLook : public IDropSource {
 }  // namespace
 
 HRESULT DragFilesOnto(HWND window, const std::vector<std::string>& files) {
+  FakeDataObject data({CF_UNICODETEXT, CF_HDROP}, files);
+  data.countReleases = false;  // the medium is released on the window's thread
+  return DragDataOnto(window, data);
+}
+
+HRESULT DragDataOnto(HWND window, IDataObject& data, DWORD* effect) {
   // A window may take drops a moment after it shows (once its loop first
   // runs dry); the system marks a registered one with this property.
   WindowDriver::WaitUntil([window] { return ::GetPropA(window, "OleDropTargetInterface") != nullptr; });
@@ -39,11 +45,10 @@ HRESULT DragFilesOnto(HWND window, const std::vector<std::string>& files) {
   ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   HRESULT result = E_FAIL;
   {
-    FakeDataObject data({CF_UNICODETEXT, CF_HDROP}, files);
-    data.countReleases = false;  // the medium is released on the window's thread
     DropOnSecondLook source;
-    DWORD effect = DROPEFFECT_NONE;
-    result = ::DoDragDrop(&data, &source, DROPEFFECT_COPY, &effect);
+    DWORD last = DROPEFFECT_NONE;
+    result = ::DoDragDrop(&data, &source, DROPEFFECT_COPY, &last);
+    if (effect) *effect = last;
   }
   ::OleUninitialize();
   return result;

@@ -4,6 +4,7 @@
 // its messages), dropped in the middle of the window once the window takes
 // drops.
 #include "shell/win32/win32_api.h"
+#include <ole2.h>
 
 #include <string>
 #include <vector>
@@ -12,5 +13,7 @@ namespace vc::test {
 
 // The result of DoDragDrop (DRAGDROP_S_DROP when the drop happened).
 HRESULT DragFilesOnto(HWND window, const std::vector<std::string>& files);
+// The same with any data object; effect receives the drop's last effect.
+HRESULT DragDataOnto(HWND window, IDataObject& data, DWORD* effect = nullptr);
 
 }  // namespace vc::test

@@ -1,6 +1,7 @@
 #include "tests/win32/fake_data_object.h"
 
 #include <shlobj.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <cstring>
@@ -89,7 +90,101 @@ class MediumReleaser : public IUnknown {
   std::atomic<ULONG> references_{1};
 };
 
+// A stream that says it holds 2 GB and gives zeros for as long as it is read.
+class HugeStream : public IStream {
+ public:
+  explicit HugeStream(std::atomic<std::uint64_t>& read) : read_(read) {}
+  virtual ~HugeStream() = default;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IStream) ||
+        IsEqualIID(iid, IID_ISequentialStream)) {
+      *object = this;
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT STDMETHODCALLTYPE Read(void* out, ULONG count, ULONG* got) override {
+    std::memset(out, 0, count);
+    read_ += count;
+    if (got) *got = count;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return STG_E_ACCESSDENIED; }
+  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER* at) override {
+    if (at) at->QuadPart = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD) override {
+    *stat = STATSTG{};
+    stat->type = STGTY_STREAM;
+    stat->cbSize.QuadPart = 2ull << 30;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
+
+ private:
+  std::atomic<std::uint64_t>& read_;
+  std::atomic<ULONG> references_{1};
+};
+
+std::u16string Utf16(const std::string& utf8) {
+  const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+  std::wstring wide(std::size_t(n), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), &wide[0], n);
+  return std::u16string(wide.begin(), wide.end());
+}
+
+HGLOBAL GlobalCopy(const void* bytes, std::size_t size) {
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size ? size : 1);
+  std::memcpy(::GlobalLock(memory), bytes, size);
+  ::GlobalUnlock(memory);
+  return memory;
+}
+
 }  // namespace
+
+std::string FileGroupDescriptorW(const std::vector<std::string>& names) {
+  std::string block(sizeof(UINT) + names.size() * sizeof(FILEDESCRIPTORW), '\0');
+  const UINT count = UINT(names.size());
+  std::memcpy(&block[0], &count, sizeof count);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    FILEDESCRIPTORW descriptor{};
+    const std::u16string name = Utf16(names[i]);
+    name.copy(reinterpret_cast<char16_t*>(descriptor.cFileName), MAX_PATH - 1);
+    std::memcpy(&block[sizeof(UINT) + i * sizeof descriptor], &descriptor, sizeof descriptor);
+  }
+  return block;
+}
+
+void FakeDataObject::Offer(CLIPFORMAT format, std::string bytes, DWORD tymed, LONG index) {
+  if (!Offers(format)) formats_.push_back(format);
+  pieces_[{format, index}] = Piece{std::move(bytes), tymed, false};
+}
+
+void FakeDataObject::OfferHugeStream(CLIPFORMAT format, LONG index) {
+  if (!Offers(format)) formats_.push_back(format);
+  pieces_[{format, index}] = Piece{{}, TYMED_ISTREAM, true};
+}
 
 HRESULT STDMETHODCALLTYPE FakeDataObject::QueryInterface(REFIID iid, void** object) {
   if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDataObject)) {
@@ -106,20 +201,45 @@ bool FakeDataObject::Offers(CLIPFORMAT format) const {
 
 HRESULT STDMETHODCALLTYPE FakeDataObject::QueryGetData(FORMATETC* format) {
   if (!format) return E_INVALIDARG;
-  return Offers(format->cfFormat) && (format->tymed & TYMED_HGLOBAL) ? S_OK : DV_E_FORMATETC;
+  return Offers(format->cfFormat) && (format->tymed & (TYMED_HGLOBAL | TYMED_ISTREAM)) ? S_OK
+                                                                                   : DV_E_FORMATETC;
 }
 
 HRESULT STDMETHODCALLTYPE FakeDataObject::GetData(FORMATETC* format, STGMEDIUM* medium) {
   if (!format || !medium) return E_INVALIDARG;
   if (FAILED(refuseGetData)) return refuseGetData;
+  auto piece = pieces_.find({format->cfFormat, format->lindex});
+  if (piece != pieces_.end()) {
+    if (!(format->tymed & piece->second.tymed)) return DV_E_TYMED;
+    *medium = STGMEDIUM{};
+    if (piece->second.huge) {
+      medium->tymed = TYMED_ISTREAM;
+      medium->pstm = new HugeStream(hugeBytesRead);
+    } else if (piece->second.tymed == TYMED_ISTREAM) {
+      medium->tymed = TYMED_ISTREAM;
+      medium->pstm = ::SHCreateMemStream(reinterpret_cast<const BYTE*>(piece->second.bytes.data()),
+                                         UINT(piece->second.bytes.size()));
+    } else {
+      medium->tymed = TYMED_HGLOBAL;
+      medium->hGlobal = GlobalCopy(piece->second.bytes.data(), piece->second.bytes.size());
+    }
+    return S_OK;
+  }
   if (format->cfFormat != CF_HDROP || !Offers(CF_HDROP)) return DV_E_FORMATETC;
   std::string names;
-  for (const std::string& file : files_) names += file + '\0';
-  names += '\0';
+  for (const std::string& file : files_) {
+    if (wideNames) {
+      const std::u16string wide = Utf16(file) + u'\0';
+      names.append(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+    } else {
+      names += file + '\0';
+    }
+  }
+  names.append(wideNames ? 2 : 1, '\0');
   HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size());
   auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
   drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
+  drop->fWide = wideNames;
   std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
   ::GlobalUnlock(memory);
   medium->tymed = TYMED_HGLOBAL;

@@ -1,13 +1,18 @@
 #pragma once
-// A data object as the shell offers one for a drag: a list of formats,
-// and for CF_HDROP a DROPFILES block with the file names. It counts how
+// A data object as the shell or a mail program offers one for a drag or
+// the clipboard: a list of formats; for CF_HDROP a DROPFILES block with the
+// file names; and any further format with bytes of its own, in global
+// memory or as a stream (virtual files, texts, pictures). It counts how
 // often its storage medium is released. Lives on the stack: reference
 // counting does not free it.
 #include "shell/win32/win32_api.h"
 #include <ole2.h>
 
 #include <atomic>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vc::test {
@@ -19,6 +24,16 @@ class FakeDataObject : public IDataObject {
 
   // GetData answers with this instead of the data when it is set.
   HRESULT refuseGetData = S_OK;
+  // CF_HDROP carries the names (UTF-8) in UTF-16, as the shell does.
+  bool wideNames = false;
+  // Offers the format (enumerated after the others) with these bytes for
+  // the index (lindex; -1 for a format of one piece), as global memory or
+  // as a stream.
+  void Offer(CLIPFORMAT format, std::string bytes, DWORD tymed = TYMED_HGLOBAL, LONG index = -1);
+  // Offers the piece as a stream that says it holds 2 GB and gives zero
+  // bytes without end; counts how many of them were read.
+  void OfferHugeStream(CLIPFORMAT format, LONG index);
+  std::atomic<std::uint64_t> hugeBytesRead{0};
   // The medium carries a releaser, so that ReleaseStgMedium can be counted
   // (same thread only: a releaser does not cross threads).
   bool countReleases = true;
@@ -48,6 +63,15 @@ class FakeDataObject : public IDataObject {
   bool Offers(CLIPFORMAT format) const;
   std::vector<CLIPFORMAT> formats_;
   std::vector<std::string> files_;
+  struct Piece {
+    std::string bytes;
+    DWORD tymed;
+    bool huge;
+  };
+  std::map<std::pair<CLIPFORMAT, LONG>, Piece> pieces_;
 };
+
+// A FILEGROUPDESCRIPTORW block naming the files (UTF-8 names).
+std::string FileGroupDescriptorW(const std::vector<std::string>& names);
 
 }  // namespace vc::test

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "shell/win32/gdi_helpers.h"
 #include "tests/support/temp_host.h"
 #include "tests/win32/drag_files.h"
+#include "tests/win32/fake_data_object.h"
 #include "tests/win32/host_exchange.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/window_driver.h"
@@ -208,6 +210,154 @@ TEST_F(ModuleDllTest, a_file_dragged_onto_the_window_is_imported) {
   }
   ::OleUninitialize();
   EXPECT_EQ(dragResult, DRAGDROP_S_DROP);
+  ExpectImported(map.Table());
+}
+
+// The bytes of Windows-1252 text in UTF-16 little-endian, and a name in
+// UTF-8 (for the fake data object) from the ANSI one.
+std::string Utf16Le(const std::string& ansi) {
+  std::wstring wide(ansi.size(), L'\0');
+  wide.resize(::MultiByteToWideChar(1252, 0, ansi.data(), int(ansi.size()), &wide[0], int(wide.size())));
+  return std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2) + std::string(2, '\0');
+}
+std::string Utf8(const std::wstring& wide) {
+  std::string out(wide.size() * 4, '\0');
+  out.resize(::WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), &out[0], int(out.size()),
+                                   nullptr, nullptr));
+  return out;
+}
+std::wstring Wide(const std::string& ansi) {
+  std::wstring wide(ansi.size(), L'\0');
+  wide.resize(::MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), &wide[0], int(wide.size())));
+  return wide;
+}
+
+// A card file whose name is outside Windows-1252; its full name in UTF-8.
+std::string WriteWideNamed(const std::string& folder, const std::wstring& name) {
+  const std::wstring path = Wide(folder) + name;
+  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  ::WriteFile(file, kCard, DWORD(sizeof kCard - 1), &written, nullptr);
+  ::CloseHandle(file);
+  return Utf8(path);
+}
+
+TEST_F(ModuleDllTest, every_way_a_card_is_dragged_in_imports_it_and_a_picture_does_nothing) {
+  WriteTargets(0, 1, 2, 19);
+  const CLIPFORMAT descriptors = CLIPFORMAT(::RegisterClipboardFormatW(L"FileGroupDescriptorW"));
+  const CLIPFORMAT contents = CLIPFORMAT(::RegisterClipboardFormatW(L"FileContents"));
+  const std::string cyrillic = WriteWideNamed(host_.Folder(), L"\x0418\x0432\x0430\x043D.vcf");
+  const std::string cjk = WriteWideNamed(host_.Folder(), L"\x738B\x5C0F\x660E.vcf");
+  const std::string second = host_.Write("zweite.vcf", "BEGIN:VCARD\r\nN:Zweite\r\nEND:VCARD\r\n");
+  const auto none = [](test::FakeDataObject&) {};
+  const struct {
+    const char* way;
+    std::function<void(test::FakeDataObject&)> offer;
+    std::vector<std::string> files;  // a file list when not empty
+  } ways[] = {
+      {"virtual file as stream",
+       [&](test::FakeDataObject& d) {
+         d.Offer(descriptors, test::FileGroupDescriptorW({u8"Иван.vcf"}));
+         d.Offer(contents, kCard, TYMED_ISTREAM, 0);
+       }, {}},
+      {"virtual file in memory",
+       [&](test::FakeDataObject& d) {
+         d.Offer(descriptors, test::FileGroupDescriptorW({"Karte.vcf"}));
+         d.Offer(contents, kCard, TYMED_HGLOBAL, 0);
+       }, {}},
+      {"Unicode text", [](test::FakeDataObject& d) { d.Offer(CF_UNICODETEXT, Utf16Le(kCard)); }, {}},
+      {"ANSI text", [](test::FakeDataObject& d) { d.Offer(CF_TEXT, std::string(kCard) + '\0'); }, {}},
+      {"Cyrillic file name", none, {cyrillic}},
+      {"CJK file name", none, {cjk}},
+      // The chooser comes: the first card, Müller, is taken.
+      {"several files", none, {Utf8(Wide(Card())), Utf8(Wide(second))}},
+  };
+  for (const auto& way : ways) {
+    HostExchange map(HostTable(HelperLines()));
+    ::OleInitialize(nullptr);
+    {
+      WindowDriver driver([&](WindowDriver& d) {
+        HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+        if (!form) return;
+        const bool chooser = way.files.size() > 1;
+        test::FakeDataObject data(way.files.empty() ? std::vector<CLIPFORMAT>{}
+                                                    : std::vector<CLIPFORMAT>{CF_HDROP},
+                                  way.files);
+        data.wideNames = true;
+        data.countReleases = false;
+        way.offer(data);
+        test::DragDataOnto(form, data);
+        if (chooser) {
+          HWND chooserWindow = d.WaitForWindow("Kontakt auswählen", "VcardModuleForm");
+          if (!chooserWindow) return;
+          WindowDriver::Pause(100);
+          WindowDriver::PostKey(WindowDriver::FindChild(chooserWindow, "EDIT"), VK_RETURN);
+        }
+        d.WaitUntilHidden(form);
+      }, 20000);
+      EXPECT_EQ(module_.Run(map.Name()), 0) << way.way;
+      EXPECT_FALSE(driver.NetFired()) << way.way;
+    }
+    ::OleUninitialize();
+    SCOPED_TRACE(way.way);
+    ExpectImported(map.Table());
+  }
+
+  // A picture: no effect while it is dragged, nothing on the drop, and the
+  // window still waits for a card.
+  HostExchange map(HostTable(HelperLines()));
+  const std::string before = map.Bytes();
+  DWORD effect = DROPEFFECT_COPY;
+  ::OleInitialize(nullptr);
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      test::FakeDataObject picture({}, {});
+      picture.countReleases = false;
+      picture.Offer(CF_DIB, std::string(64, '\x7F'));
+      test::DragDataOnto(form, picture, &effect);
+      WindowDriver::Pause(200);
+      if (::IsWindowVisible(form)) ::PostMessageA(form, WM_KEYDOWN, VK_ESCAPE, 0);
+      d.WaitUntilHidden(form);
+    });
+    EXPECT_EQ(module_.Run(map.Name()), 0);
+    EXPECT_FALSE(driver.NetFired());
+  }
+  ::OleUninitialize();
+  EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+  EXPECT_EQ(map.Bytes(), before);
+}
+
+TEST_F(ModuleDllTest, ctrl_v_pastes_a_card_from_the_real_clipboard) {
+  WriteTargets(0, 1, 2, 19);
+  HostExchange map(HostTable(HelperLines()));
+  ::OleInitialize(nullptr);
+  test::FakeDataObject data({}, {});
+  data.countReleases = false;
+  data.Offer(CF_UNICODETEXT, Utf16Le(kCard));
+  ASSERT_EQ(::OleSetClipboard(&data), S_OK);
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      WindowDriver::Pause(100);
+      ::SetForegroundWindow(form);
+      INPUT keys[4] = {};
+      const WORD codes[4] = {VK_CONTROL, 'V', 'V', VK_CONTROL};
+      for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = codes[i];
+        keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+      }
+      ::SendInput(4, keys, sizeof(INPUT));
+      d.WaitUntilHidden(form);
+    });
+    EXPECT_EQ(module_.Run(map.Name()), 0);
+    EXPECT_FALSE(driver.NetFired());
+  }
+  ::OleSetClipboard(nullptr);
+  ::OleUninitialize();
   ExpectImported(map.Table());
 }
 

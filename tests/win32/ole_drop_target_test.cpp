@@ -1,6 +1,8 @@
-// The drop target: what the system's drag-and-drop calls give the
-// framework's handler, with a fake data object, and a real OLE drag from a
-// second thread onto a form's window.
+// The drop target and what a data object carries: a fake data object
+// offers each format in turn (a file list with names in any script,
+// virtual files as stream and as memory, Unicode and ANSI text, a picture),
+// then a real OLE drag from a second thread onto a form's window, and the
+// real clipboard.
 #include "shell/win32/ole_drop_target.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 
 #include "core/base/error.h"
 #include "core/ui/window_system.h"
+#include "core/vcard/vcard_card_books.h"
+#include "core/vcard/vcard_card_list.h"
 #include "shell/win32/ole_drop_data.h"
 #include "shell/win32/win32_window_system.h"
 #include "tests/win32/fake_data_object.h"
@@ -21,18 +25,38 @@ namespace {
 
 using test::FakeDataObject;
 
-// Remembers what a drop carried; optionally asks for the files the way the
-// vCard window does.
-class RecordingTarget : public ui::DropTarget {
+const char kCard[] = "BEGIN:VCARD\r\nN:Petrow;Iwan\r\nTEL:0171 5\r\nEND:VCARD\r\n";
+
+CLIPFORMAT Registered(const wchar_t* name) { return CLIPFORMAT(::RegisterClipboardFormatW(name)); }
+
+std::string Utf16Le(const std::string& ascii) {
+  std::string bytes;
+  for (char c : ascii) bytes += {c, '\0'};
+  return bytes + std::string(2, '\0');
+}
+
+// Virtual files as a mail program offers its attachments.
+void OfferVirtualFiles(FakeDataObject& data, const std::vector<std::string>& names) {
+  data.Offer(Registered(L"FileGroupDescriptorW"), test::FileGroupDescriptorW(names));
+}
+
+// Answers the drag as the vCard window does, and reads what a drop holds.
+class CardTarget : public ui::DropTarget {
  public:
+  std::uint32_t DragEffect(ui::DropData& data) override {
+    return CardDropKindOf(data) == CardDropKind::None ? ui::kDropEffectNone : ui::kDropEffectCopy;
+  }
   void Drop(ui::DropData& data) override {
     ++drops;
-    formats = data.Formats();
-    if (data.QueryGetData(ui::kClipboardFormatHDrop)) files = data.DroppedFiles();
+    try {
+      books = ReadCardBooks(data);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
   }
   int drops = 0;
-  std::vector<std::uint32_t> formats;
-  std::vector<std::string> files;
+  std::vector<CardBook> books;
+  std::string error;
 };
 
 class OleDropTargetTest : public ::testing::Test {
@@ -41,48 +65,138 @@ class OleDropTargetTest : public ::testing::Test {
   void TearDown() override { ::OleUninitialize(); }
 };
 
-TEST_F(OleDropTargetTest, any_drag_shows_copy_and_a_drop_hands_over_the_files) {
-  const std::string longName = "C:\\" + std::string(300, 'x') + ".vcf";
-  FakeDataObject data({CF_TEXT, CF_UNICODETEXT, CF_HDROP},
-                      {"C:\\Karten\\Müller.vcf", "C:\\Karten\\zwei.vcf", longName});
-  RecordingTarget recorder;
-  win::OleDropTarget target(recorder);
-  DWORD effect = DROPEFFECT_MOVE | DROPEFFECT_LINK;
-  EXPECT_EQ(target.DragEnter(&data, MK_LBUTTON, POINTL{5, 5}, &effect), S_OK);
-  EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
-  effect = DROPEFFECT_NONE;
-  EXPECT_EQ(target.DragOver(MK_LBUTTON, POINTL{6, 6}, &effect), S_OK);
-  EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
-  EXPECT_EQ(target.DragLeave(), S_OK);
+TEST_F(OleDropTargetTest, a_drag_shows_copy_only_for_data_that_holds_a_card) {
+  const CLIPFORMAT contents = Registered(L"FileContents");
+  const struct {
+    const char* what;
+    void (*offer)(FakeDataObject&, CLIPFORMAT);
+    DWORD effect;
+  } cases[] = {
+      {"file list", [](FakeDataObject& d, CLIPFORMAT) { d.Offer(CF_HDROP, ""); }, DROPEFFECT_COPY},
+      {"virtual card file",
+       [](FakeDataObject& d, CLIPFORMAT c) {
+         OfferVirtualFiles(d, {"Iwan.vcf"});
+         d.Offer(c, kCard, TYMED_ISTREAM, 0);
+       },
+       DROPEFFECT_COPY},
+      {"virtual file with a card inside",
+       [](FakeDataObject& d, CLIPFORMAT c) {
+         OfferVirtualFiles(d, {"anhang.dat"});
+         d.Offer(c, kCard, TYMED_HGLOBAL, 0);
+       },
+       DROPEFFECT_COPY},
+      {"Unicode text", [](FakeDataObject& d, CLIPFORMAT) { d.Offer(CF_UNICODETEXT, Utf16Le(kCard)); },
+       DROPEFFECT_COPY},
+      {"ANSI text", [](FakeDataObject& d, CLIPFORMAT) { d.Offer(CF_TEXT, kCard); }, DROPEFFECT_COPY},
+      {"text/vcard", [](FakeDataObject& d, CLIPFORMAT) { d.Offer(Registered(L"text/vcard"), kCard); },
+       DROPEFFECT_COPY},
+      {"picture", [](FakeDataObject& d, CLIPFORMAT) { d.Offer(CF_DIB, std::string(64, '\x7F')); },
+       DROPEFFECT_NONE},
+      {"text without a card",
+       [](FakeDataObject& d, CLIPFORMAT) { d.Offer(CF_UNICODETEXT, Utf16Le("Bitte anrufen")); },
+       DROPEFFECT_NONE},
+      {"mail item (storage)",
+       [](FakeDataObject& d, CLIPFORMAT c) {
+         OfferVirtualFiles(d, {"Besprechung.msg"});
+         d.Offer(c, "", TYMED_ISTORAGE, 0);
+       },
+       DROPEFFECT_NONE},
+  };
+  for (const auto& c : cases) {
+    FakeDataObject data({}, {"C:\\Karten\\a.vcf"});
+    c.offer(data, contents);
+    CardTarget cards;
+    win::OleDropTarget target(cards);
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    EXPECT_EQ(target.DragEnter(&data, MK_LBUTTON, POINTL{5, 5}, &effect), S_OK);
+    EXPECT_EQ(effect, c.effect) << c.what;
+    effect = DROPEFFECT_COPY;
+    EXPECT_EQ(target.DragOver(MK_LBUTTON, POINTL{6, 6}, &effect), S_OK);
+    EXPECT_EQ(effect, c.effect) << c.what << " (moving)";
+    EXPECT_EQ(target.DragLeave(), S_OK);
+  }
+}
 
-  effect = DROPEFFECT_MOVE | DROPEFFECT_COPY;
-  EXPECT_EQ(target.Drop(nullptr, 0, POINTL{}, &effect), S_OK);
-  EXPECT_EQ(recorder.drops, 0);
-  EXPECT_EQ(target.Drop(&data, 0, POINTL{}, &effect), S_OK);
-  EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY)) << "a copy, so no source deletes the card";
-  EXPECT_EQ(recorder.drops, 1);
-  EXPECT_EQ(recorder.formats, (std::vector<std::uint32_t>{CF_TEXT, CF_UNICODETEXT, CF_HDROP}));
-  ASSERT_EQ(recorder.files.size(), 3u);
-  EXPECT_EQ(recorder.files[0], "C:\\Karten\\Müller.vcf");
-  EXPECT_EQ(recorder.files[1], "C:\\Karten\\zwei.vcf");
-  EXPECT_EQ(recorder.files[2], longName.substr(0, MAX_PATH - 1)) << "a 260-character buffer";
+TEST_F(OleDropTargetTest, virtual_files_and_texts_are_read_from_stream_and_memory) {
+  const CLIPFORMAT contents = Registered(L"FileContents");
+  FakeDataObject data({}, {});
+  OfferVirtualFiles(data, {"Iwan.vcf", "Bild.jpg", "anhang.dat"});
+  data.Offer(contents, kCard, TYMED_ISTREAM, 0);
+  data.Offer(contents, "\xFF\xD8\xFF\xE0 JFIF", TYMED_HGLOBAL, 1);  // no card: passed over
+  data.Offer(contents, "BEGIN:VCARD\r\nN:Zweite\r\nEND:VCARD\r\n", TYMED_HGLOBAL, 2);
+  win::OleDropData dropped(data);
+  const std::vector<CardBook> books = ReadCardBooks(dropped);
+  ASSERT_EQ(books.size(), 2u);
+  EXPECT_EQ(books[0].name, "Iwan.vcf");
+  EXPECT_EQ(books[0].bytes, kCard);
+  EXPECT_EQ(books[1].name, "anhang.dat");
+  EXPECT_EQ(ListVCardsFromBytes(books[1].bytes).at(0).name, "Zweite");
+
+  for (CLIPFORMAT format : {CLIPFORMAT(CF_UNICODETEXT), CLIPFORMAT(CF_TEXT)}) {
+    FakeDataObject text({}, {});
+    text.Offer(format, format == CF_TEXT ? std::string(kCard) + '\0' + "rest" : Utf16Le(kCard));
+    win::OleDropData textData(text);
+    const std::vector<CardBook> fromText = ReadCardBooks(textData);
+    ASSERT_EQ(fromText.size(), 1u);
+    EXPECT_EQ(ListVCardsFromBytes(fromText[0].bytes).at(0).name, "Petrow, Iwan") << format;
+    EXPECT_EQ(fromText[0].bytes.find("rest"), std::string::npos) << "text ends at its NUL";
+  }
+}
+
+TEST_F(OleDropTargetTest, file_names_in_any_script_and_of_any_length_are_read_whole) {
+  const std::string longName = "C:\\" + std::string(300, 'x') + ".vcf";
+  FakeDataObject data({CF_HDROP}, {u8"C:\\Karten\\Иван Петров.vcf", u8"D:\\Łódź\\王小明.vcf", longName});
+  data.wideNames = true;
+  win::OleDropData dropped(data);
+  EXPECT_TRUE(dropped.Offers(ui::DropFormat::Files));
+  const std::vector<ui::FileName> files = dropped.DroppedFiles();
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(files[0].path, u"C:\\Karten\\\u0418\u0432\u0430\u043D \u041F\u0435\u0442\u0440\u043E\u0432.vcf");
+  EXPECT_EQ(files[0].shown, "C:\\Karten\\???? ??????.vcf");
+  EXPECT_EQ(files[1].path, u"D:\\\u0141\u00F3d\u017A\\\u738B\u5C0F\u660E.vcf");
+  EXPECT_EQ(files[2].path.size(), longName.size());
   EXPECT_EQ(data.released, 1);
+}
+
+TEST_F(OleDropTargetTest, a_2_gb_stream_is_refused_unread_and_storage_is_no_card) {
+  const CLIPFORMAT contents = Registered(L"FileContents");
+  FakeDataObject huge({}, {});
+  OfferVirtualFiles(huge, {"riesig.vcf", "riesig.dat"});
+  huge.OfferHugeStream(contents, 0);
+  huge.OfferHugeStream(contents, 1);
+  win::OleDropData dropped(huge);
+  EXPECT_EQ(dropped.VirtualFileStart(1, 256).size(), 256u);
+  EXPECT_LT(huge.hugeBytesRead.load(), 4096u) << "only the start is looked at";
+  try {
+    ReadCardBooks(dropped);
+    ADD_FAILURE() << "a 2 GB stream was taken";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "Die Vcard-Datei \"riesig.vcf\" kann nicht gelesen werden.");
+  }
+  EXPECT_LT(huge.hugeBytesRead.load(), 4096u) << "refused by its size, before a byte is read";
+
+  FakeDataObject mail({}, {});
+  OfferVirtualFiles(mail, {"Kontakt.vcf"});
+  mail.Offer(contents, "", TYMED_ISTORAGE, 0);
+  win::OleDropData mailData(mail);
+  EXPECT_THROW(ReadCardBooks(mailData), Error);
 }
 
 TEST_F(OleDropTargetTest, refused_data_is_an_error_of_the_drop_data_but_never_of_the_drop) {
   FakeDataObject data({CF_HDROP}, {"C:\\a.vcf"});
   data.refuseGetData = E_OUTOFMEMORY;
   win::OleDropData dropped(data);
-  EXPECT_TRUE(dropped.QueryGetData(CF_HDROP));
-  EXPECT_FALSE(dropped.QueryGetData(CF_TEXT));
+  EXPECT_TRUE(dropped.Offers(ui::DropFormat::Files));
+  EXPECT_FALSE(dropped.Offers(ui::DropFormat::AnsiText));
   EXPECT_THROW(dropped.DroppedFiles(), Error);
 
-  RecordingTarget recorder;  // asks for the files, so the error reaches it
-  win::OleDropTarget target(recorder);
+  CardTarget cards;  // asks for the files, so the error reaches it
+  win::OleDropTarget target(cards);
   DWORD effect = DROPEFFECT_COPY;
   EXPECT_EQ(target.Drop(&data, 0, POINTL{}, &effect), S_OK);
-  EXPECT_EQ(recorder.drops, 1);
-  EXPECT_TRUE(recorder.files.empty());
+  EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY)) << "a copy, so no source deletes the card";
+  EXPECT_EQ(cards.drops, 1);
+  EXPECT_FALSE(cards.error.empty());
 }
 
 // Drops after two looks at the mouse, as a quick drag would.
@@ -106,28 +220,41 @@ class QuickDropSource : public IDropSource {
   int looks = 0;
 };
 
-TEST_F(OleDropTargetTest, a_real_drag_from_another_thread_reaches_the_form_window) {
+TEST_F(OleDropTargetTest, a_real_drag_of_a_virtual_file_reaches_the_form_and_a_picture_does_not) {
   win::Win32WindowSystem windows;
   ui::ScopedWindowSystem current(windows);
-  RecordingTarget recorder;
+  CardTarget cards;
   auto form = ui::Form::Create<test::ProbeForm>(nullptr, "Prüfung Ablegen");
-  windows.RegisterDropTarget(*form, recorder);
+  windows.RegisterDropTarget(*form, cards);
   EXPECT_TRUE(windows.DropTargetRegistered(*form));
 
-  HRESULT dragResult = E_FAIL;
-  DWORD effect = DROPEFFECT_NONE;
+  HRESULT cardDrag = E_FAIL, pictureDrag = E_FAIL;
+  DWORD cardEffect = DROPEFFECT_NONE, pictureEffect = DROPEFFECT_COPY;
   {
     test::WindowDriver driver([&](test::WindowDriver& d) {
       HWND shown = d.WaitForWindow("Prüfung Ablegen");
       if (!shown) return;
+      test::WindowDriver::WaitUntil(
+          [shown] { return ::GetPropA(shown, "OleDropTargetInterface") != nullptr; });
       ::OleInitialize(nullptr);
       RECT r{};
       ::GetWindowRect(shown, &r);
       ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-      FakeDataObject data({CF_UNICODETEXT, CF_HDROP}, {"C:\\Karten\\Möller.vcf"});
-      data.countReleases = false;
-      QuickDropSource source;
-      dragResult = ::DoDragDrop(&data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+      {
+        FakeDataObject data({}, {});
+        data.countReleases = false;
+        OfferVirtualFiles(data, {u8"Иван.vcf"});
+        data.Offer(Registered(L"FileContents"), kCard, TYMED_ISTREAM, 0);
+        QuickDropSource source;
+        cardDrag = ::DoDragDrop(&data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &cardEffect);
+      }
+      {
+        FakeDataObject picture({}, {});
+        picture.countReleases = false;
+        picture.Offer(CF_DIB, std::string(64, '\x7F'));
+        QuickDropSource source;
+        pictureDrag = ::DoDragDrop(&picture, &source, DROPEFFECT_COPY, &pictureEffect);
+      }
       ::OleUninitialize();
       ::PostMessageA(shown, test::kEndProbeMessage, 0, 0);
       d.WaitUntilHidden(shown);
@@ -135,14 +262,32 @@ TEST_F(OleDropTargetTest, a_real_drag_from_another_thread_reaches_the_form_windo
     form->ShowModal();
     EXPECT_FALSE(driver.NetFired());
   }
-  EXPECT_EQ(dragResult, DRAGDROP_S_DROP);
+  EXPECT_EQ(cardDrag, DRAGDROP_S_DROP);
   // The source allowed a move but learns of a copy: it keeps its file.
-  EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
-  ASSERT_EQ(recorder.drops, 1);
-  EXPECT_EQ(recorder.files, std::vector<std::string>{"C:\\Karten\\Möller.vcf"});
+  EXPECT_EQ(cardEffect, DWORD(DROPEFFECT_COPY));
+  ASSERT_EQ(cards.drops, 1) << "the picture never dropped";
+  ASSERT_EQ(cards.books.size(), 1u);
+  EXPECT_EQ(cards.books[0].name, "????.vcf");
+  EXPECT_EQ(cards.books[0].bytes, kCard);
+  EXPECT_EQ(pictureEffect, DWORD(DROPEFFECT_NONE));
 
   windows.RevokeDropTarget(*form);
   EXPECT_FALSE(windows.DropTargetRegistered(*form));
+}
+
+TEST_F(OleDropTargetTest, the_real_clipboard_is_read_as_a_drop_is) {
+  FakeDataObject data({}, {});
+  data.countReleases = false;
+  data.Offer(CF_UNICODETEXT, Utf16Le(kCard));
+  ASSERT_EQ(::OleSetClipboard(&data), S_OK);
+  std::unique_ptr<ui::DropData> clipboard = win::ClipboardDropData();
+  ASSERT_TRUE(clipboard);
+  EXPECT_EQ(CardDropKindOf(*clipboard), CardDropKind::Text);
+  const std::vector<CardBook> books = ReadCardBooks(*clipboard);
+  clipboard.reset();
+  ::OleSetClipboard(nullptr);
+  ASSERT_EQ(books.size(), 1u);
+  EXPECT_EQ(ListVCardsFromBytes(books[0].bytes).at(0).name, "Petrow, Iwan");
 }
 
 }  // namespace

@@ -33,8 +33,7 @@ const char kHelp[] =
     "  --list             print the cards of the file instead, one line each, as\n"
     "                     the module's chooser lists them: index, name and the\n"
     "                     address or organisation, separated by tabs\n"
-    "A UTF-16 card leaves its converted text in PLUGINS\\TMP\\00.TXT beside calchost\n"
-    "(not with --list).\n"
+    "A UTF-16 card is converted in memory; nothing is written.\n"
     "Exit code 0 on success, 1 when the file cannot be read or holds no card N,\n"
     "2 on bad arguments.\n";
 

@@ -4,6 +4,10 @@
 //   select:NAME=INDEX  double-click:LIST=INDEX  type:EDIT=TEXT
 //   chars:TEXT (characters typed into the focused control, such as a grid)
 //   choose:FILE  cancel  drop:FILE[,FILE...]  drop-text  close
+//   drop-virtual:FILE[,FILE...] (virtual files, as a mail program drags its
+//   attachments)  drop-card-text:FILE (the file's text dragged as Unicode
+//   text)  paste-file:FILE[,FILE...]  paste-text:FILE (the clipboard holds
+//   the files or the file's text, then Ctrl+V)
 //   choose-card:N (in the chooser of a file of several cards: list entry N,
 //   counted from 0, then "Übernehmen")
 // Key names: ESC F1 F2 F3 F8 ENTER LEFT RIGHT UP DOWN HOME END PGUP PGDN TAB

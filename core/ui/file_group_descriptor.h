@@ -1,0 +1,19 @@
+#pragma once
+// The names in a file group descriptor, the block by which a mail program
+// or an address book describes the files it drags without having them on
+// disk ("FileGroupDescriptorW", "FileGroupDescriptor").
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vc::ui {
+
+// The block: a 32-bit little-endian count, then one descriptor per file,
+// 592 bytes wide or 332 bytes ANSI, whose name of 260 characters starts at
+// byte 72. The names in UTF-16 (ANSI names through the code page), each up
+// to its first NUL. A count larger than the bytes hold is cut to what they
+// hold; never throws on bad bytes.
+std::vector<std::u16string> FileGroupDescriptorNames(std::string_view block, bool wide);
+
+}  // namespace vc::ui

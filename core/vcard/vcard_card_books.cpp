@@ -1,0 +1,177 @@
+#include "core/vcard/vcard_card_books.h"
+
+#include "core/base/error.h"
+#include "core/base/strings.h"
+#include "core/platform/wide_file.h"
+
+namespace vc {
+
+namespace {
+
+// Enough of a virtual file to see whether it starts with a card.
+constexpr std::size_t kCardStartSpan = 256;
+
+const char* const kTextName = "Text";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The 8-bit characters of the bytes, the zero halves of UTF-16 units left
+// out: enough to find the ASCII words of a card in either form.
+std::string NarrowAscii(std::string_view bytes) {
+  std::size_t start = 0;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") start = 3;
+  else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") start = 2;
+  std::string narrow;
+  narrow.reserve(bytes.size() - start);
+  for (std::size_t i = start; i < bytes.size(); ++i)
+    if (bytes[i] != '\0') narrow += bytes[i];
+  return narrow;
+}
+
+bool StartsWithCard(std::string_view bytes) {
+  const std::string text = NarrowAscii(bytes.substr(0, kCardStartSpan));
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  return EqualsNoCase(text.substr(i, 11), "BEGIN:VCARD");
+}
+
+bool HasCardExtension(const std::string& name) {
+  const std::string lower = LowerAscii(name);
+  auto endsWith = [&lower](const std::string& end) {
+    return lower.size() >= end.size() && lower.compare(lower.size() - end.size(), end.size(), end) == 0;
+  };
+  return endsWith(".vcf") || endsWith(".vcard");
+}
+
+const ui::DropFormat kTextFormats[] = {ui::DropFormat::CardText, ui::DropFormat::UnicodeText,
+                                       ui::DropFormat::AnsiText};
+
+// The first offered text that holds a card; false when none does.
+bool FindCardText(ui::DropData& data, CardBook& book) {
+  for (ui::DropFormat format : kTextFormats) {
+    if (!data.Offers(format)) continue;
+    std::string text;
+    try {
+      text = data.Text(format, kMaxCardBookBytes);
+    } catch (const std::exception&) {
+      throw Error(CardCannotBeRead(kTextName));
+    }
+    if (!TextHoldsCard(text)) continue;
+    book = CardBook{kTextName, std::move(text)};
+    return true;
+  }
+  return false;
+}
+
+bool AnyVirtualFileHoldsCard(ui::DropData& data) {
+  const std::vector<std::string> names = data.VirtualFileNames();
+  for (const std::string& name : names)
+    if (HasCardExtension(name)) return true;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    try {
+      if (StartsWithCard(data.VirtualFileStart(i, kCardStartSpan))) return true;
+    } catch (const std::exception&) {
+      // Storage or an unreadable stream: no card.
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> VirtualFileNames(ui::DropData& data) {
+  try {
+    return data.VirtualFileNames();
+  } catch (const std::exception&) {
+    throw Error(CardCannotBeRead(kTextName));
+  }
+}
+
+std::vector<CardBook> ReadVirtualFiles(ui::DropData& data) {
+  const std::vector<std::string> names = VirtualFileNames(data);
+  std::vector<CardBook> books;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const bool named = HasCardExtension(names[i]);
+    if (!named) {
+      // Only the start is read of a file that may be anything.
+      try {
+        if (!StartsWithCard(data.VirtualFileStart(i, kCardStartSpan))) continue;
+      } catch (const std::exception&) {
+        continue;
+      }
+    }
+    std::string bytes;
+    try {
+      bytes = data.VirtualFileContents(i, kMaxCardBookBytes);
+    } catch (const std::exception&) {
+      throw Error(CardCannotBeRead(names[i]));
+    }
+    books.push_back(CardBook{names[i], std::move(bytes)});
+  }
+  return books;
+}
+
+std::vector<CardBook> ReadFiles(ui::DropData& data) {
+  const std::vector<ui::FileName> files = data.DroppedFiles();
+  std::vector<CardBook> books;
+  if (files.size() == 1) return {ReadCardBook(files.front())};
+  // Of several files, one that cannot be read holds no card either.
+  for (const ui::FileName& file : files) {
+    CardBook book{file.shown, {}};
+    if (ReadWideNamedFile(file.path, book.bytes, kMaxCardBookBytes) &&
+        HoldsCard(book.name, book.bytes))
+      books.push_back(std::move(book));
+  }
+  if (books.empty()) throw Error(CardCannotBeRead(files.empty() ? kTextName : files.front().shown));
+  return books;
+}
+
+}  // namespace
+
+std::string CardCannotBeRead(const std::string& name) {
+  return "Die Vcard-Datei \"" + name + "\" kann nicht gelesen werden.";
+}
+
+bool HoldsCard(const std::string& name, std::string_view bytes) {
+  return HasCardExtension(name) || StartsWithCard(bytes);
+}
+
+bool TextHoldsCard(std::string_view bytes) {
+  const std::string text = UpperAscii(NarrowAscii(bytes));
+  const std::size_t begin = text.find("BEGIN:VCARD");
+  return begin != std::string::npos && text.find("END:VCARD", begin) != std::string::npos;
+}
+
+CardDropKind CardDropKindOf(ui::DropData& data) {
+  try {
+    if (data.Offers(ui::DropFormat::Files)) return CardDropKind::Files;
+    if (data.Offers(ui::DropFormat::VirtualFiles) && AnyVirtualFileHoldsCard(data))
+      return CardDropKind::VirtualFiles;
+    CardBook text;
+    if (FindCardText(data, text)) return CardDropKind::Text;
+  } catch (const std::exception&) {
+  }
+  return CardDropKind::None;
+}
+
+std::vector<CardBook> ReadCardBooks(ui::DropData& data) {
+  if (data.Offers(ui::DropFormat::Files)) return ReadFiles(data);
+  std::string name = kTextName;
+  if (data.Offers(ui::DropFormat::VirtualFiles)) {
+    std::vector<CardBook> books = ReadVirtualFiles(data);
+    if (!books.empty()) return books;
+    const std::vector<std::string> names = VirtualFileNames(data);
+    if (!names.empty()) name = names.front();
+  }
+  // A browser offers a page as a virtual file and its text beside it.
+  CardBook text;
+  if (FindCardText(data, text)) return {std::move(text)};
+  throw Error(CardCannotBeRead(name));
+}
+
+CardBook ReadCardBook(const ui::FileName& file) {
+  CardBook book{file.shown, {}};
+  if (!ReadWideNamedFile(file.path, book.bytes, kMaxCardBookBytes))
+    throw Error(CardCannotBeRead(file.shown));
+  return book;
+}
+
+}  // namespace vc

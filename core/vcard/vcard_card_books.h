@@ -1,0 +1,57 @@
+#pragma once
+// The card files a drop, the clipboard or the file dialog brings: which of
+// the offered data holds cards, and its bytes, read once and bounded, for
+// the card list and the import to share.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ui/drop_target.h"
+
+namespace vc {
+
+// A card file as it reached the module: its name as the user is shown it
+// (a file's name, a virtual file's name, or "Text") and its bytes.
+struct CardBook {
+  std::string name;
+  std::string bytes;
+};
+
+// The most bytes read from one file, stream or clipboard entry: a company's
+// address book of 50,000 cards is about 100 MB, and a 32-bit host has little
+// address space, so anything larger is refused unread.
+constexpr std::size_t kMaxCardBookBytes = std::size_t(256) << 20;
+
+// A file holds a card by its name (".vcf", ".vcard", any letter case), or
+// else when its bytes start with BEGIN:VCARD (after a byte-order mark and
+// blanks; 8-bit or UTF-16 text).
+bool HoldsCard(const std::string& name, std::string_view bytes);
+// Text holds a card when a BEGIN:VCARD is followed by an END:VCARD (any
+// letter case; 8-bit or UTF-16 text).
+bool TextHoldsCard(std::string_view bytes);
+
+// What of the data the module imports, in this order: a file list, virtual
+// files holding a card, card text (text/vcard, UTF-16 text, ANSI text).
+enum class CardDropKind { None, Files, VirtualFiles, Text };
+// Looks no further than the start of a virtual file and reads no file:
+// cheap enough to answer every drag. Never throws: data that cannot be
+// asked counts as none.
+CardDropKind CardDropKindOf(ui::DropData& data);
+
+// The card files of the data, by CardDropKindOf, in order. One dropped file
+// is taken whatever it holds (its import then says what is wrong); of
+// several files (those that cannot be read among them), and of virtual
+// files, those that hold no card are passed over. Throws vc::Error with the reader's message for a card that cannot
+// be read ("Die Vcard-Datei "NAME" kann nicht gelesen werden.") when a
+// file, stream or text cannot be read, is larger than kMaxCardBookBytes,
+// or when nothing of it holds a card.
+std::vector<CardBook> ReadCardBooks(ui::DropData& data);
+
+// One file by its UTF-16 name, bounded as above; throws the same error.
+CardBook ReadCardBook(const ui::FileName& file);
+
+// The reader's message for a card that cannot be read.
+std::string CardCannotBeRead(const std::string& name);
+
+}  // namespace vc

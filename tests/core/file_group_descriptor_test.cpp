@@ -1,0 +1,38 @@
+#include "core/ui/file_group_descriptor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vc::ui {
+namespace {
+
+std::string Count(unsigned n) { return {char(n), char(n >> 8), char(n >> 16), char(n >> 24)}; }
+
+std::string WideDescriptor(const std::u16string& name) {
+  std::string d(592, '\0');
+  for (std::size_t i = 0; i < name.size() && i < 260; ++i) {
+    d[72 + 2 * i] = char(name[i] & 0xFF);
+    d[72 + 2 * i + 1] = char(name[i] >> 8);
+  }
+  return d;
+}
+
+TEST(file_group_descriptor, names_in_any_script_up_to_what_the_bytes_hold) {
+  const std::string two = Count(2) + WideDescriptor(u"\u0418\u0432\u0430\u043D.vcf") + WideDescriptor(u"\u738B\u5C0F\u660E.vcf");
+  EXPECT_EQ(FileGroupDescriptorNames(two, true),
+            (std::vector<std::u16string>{u"\u0418\u0432\u0430\u043D.vcf", u"\u738B\u5C0F\u660E.vcf"}));
+  // A count the bytes cannot hold is cut; a name without its NUL ends at 260.
+  EXPECT_EQ(FileGroupDescriptorNames(Count(1000) + WideDescriptor(u"a.vcf"), true).size(), 1u);
+  EXPECT_EQ(FileGroupDescriptorNames(Count(1) + WideDescriptor(std::u16string(300, u'x')), true)
+                .at(0).size(), 260u);
+  std::string ansi = Count(1) + std::string(332, '\0');
+  ansi.replace(4 + 72, 9, "Karte.vcf");
+  EXPECT_EQ(FileGroupDescriptorNames(ansi, false), std::vector<std::u16string>{u"Karte.vcf"});
+  EXPECT_TRUE(FileGroupDescriptorNames("\x01\x00", true).empty());
+  EXPECT_TRUE(FileGroupDescriptorNames(Count(1) + std::string(100, 'x'), true).empty());
+}
+
+}  // namespace
+}  // namespace vc::ui
