@@ -1,5 +1,7 @@
 #include "core/vcard/vcard_card_books.h"
 
+#include "core/vcard/vcard_card_text.h"
+
 #include "core/base/error.h"
 #include "core/base/strings.h"
 #include "core/platform/wide_file.h"
@@ -54,7 +56,7 @@ bool FindCardText(ui::DropData& data, CardBook& book) {
     try {
       text = data.Text(format, kMaxCardBookBytes);
     } catch (const std::exception&) {
-      throw Error(CardCannotBeRead(kTextName));
+      throw Error(UnreadableCardFileMessage(kTextName));
     }
     if (!TextHoldsCard(text)) continue;
     book = CardBook{kTextName, std::move(text)};
@@ -81,7 +83,7 @@ std::vector<std::string> VirtualFileNames(ui::DropData& data) {
   try {
     return data.VirtualFileNames();
   } catch (const std::exception&) {
-    throw Error(CardCannotBeRead(kTextName));
+    throw Error(UnreadableCardFileMessage(kTextName));
   }
 }
 
@@ -102,7 +104,7 @@ std::vector<CardBook> ReadVirtualFiles(ui::DropData& data) {
     try {
       bytes = data.VirtualFileContents(i, kMaxCardBookBytes);
     } catch (const std::exception&) {
-      throw Error(CardCannotBeRead(names[i]));
+      throw Error(UnreadableCardFileMessage(names[i]));
     }
     books.push_back(CardBook{names[i], std::move(bytes)});
   }
@@ -120,15 +122,11 @@ std::vector<CardBook> ReadFiles(ui::DropData& data) {
         HoldsCard(book.name, book.bytes))
       books.push_back(std::move(book));
   }
-  if (books.empty()) throw Error(CardCannotBeRead(files.empty() ? kTextName : files.front().shown));
+  if (books.empty()) throw Error(UnreadableCardFileMessage(files.empty() ? kTextName : files.front().shown));
   return books;
 }
 
 }  // namespace
-
-std::string CardCannotBeRead(const std::string& name) {
-  return "Die Vcard-Datei \"" + name + "\" kann nicht gelesen werden.";
-}
 
 bool HoldsCard(const std::string& name, std::string_view bytes) {
   return HasCardExtension(name) || StartsWithCard(bytes);
@@ -164,13 +162,13 @@ std::vector<CardBook> ReadCardBooks(ui::DropData& data) {
   // A browser offers a page as a virtual file and its text beside it.
   CardBook text;
   if (FindCardText(data, text)) return {std::move(text)};
-  throw Error(CardCannotBeRead(name));
+  throw Error(UnreadableCardFileMessage(name));
 }
 
 CardBook ReadCardBook(const ui::FileName& file) {
   CardBook book{file.shown, {}};
   if (!ReadWideNamedFile(file.path, book.bytes, kMaxCardBookBytes))
-    throw Error(CardCannotBeRead(file.shown));
+    throw Error(UnreadableCardFileMessage(file.shown));
   return book;
 }
 

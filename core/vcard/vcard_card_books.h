@@ -51,7 +51,4 @@ std::vector<CardBook> ReadCardBooks(ui::DropData& data);
 // One file by its UTF-16 name, bounded as above; throws the same error.
 CardBook ReadCardBook(const ui::FileName& file);
 
-// The reader's message for a card that cannot be read.
-std::string CardCannotBeRead(const std::string& name);
-
 }  // namespace vc

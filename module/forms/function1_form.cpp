@@ -277,7 +277,8 @@ void TFFunction1::ImportBooks(const std::vector<CardBook>& books) {
                    std::make_move_iterator(listed.end()));
     }
   }
-  if (cards.empty()) return;
+  // An empty file, or one without any card, must not import an empty address.
+  if (cards.empty()) throw Error(UnreadableCardFileMessage(books.front().name));
   std::size_t chosen = 0;
   if (cards.size() > 1) {
     if (books.size() > 1) NameBooksOfTwins(cards, origins, books);
