@@ -105,6 +105,11 @@ TEST_F(Function1WaysInTest, every_way_in_imports_the_address_lines_of_the_file) 
 }
 
 TEST_F(Function1WaysInTest, a_file_named_in_another_script_imports_from_a_drop_and_the_dialog) {
+#ifdef _WIN32
+  // The host fixture writes its files by their 8-bit names; on Windows the
+  // Windows tests drop and choose files named in other scripts for real.
+  GTEST_SKIP() << "the fixture's file names are 8-bit on Windows";
+#endif
   for (const char* name : {u8"Иван Петров.vcf", u8"王小明.vcf"}) {
     const std::string path = host_.Write(name, kCard);
     for (const std::vector<UserAction>& script :
