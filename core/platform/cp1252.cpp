@@ -53,25 +53,35 @@ char16_t Cp1252ToUnicode(unsigned char byte) {
 }
 
 std::string UnicodeToCp1252(const std::u16string& text) {
-  std::string out;
-  out.reserve(text.size());
+  std::string out(text.size(), '\0');
+  std::size_t length = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char16_t c = text[i];
+    if (c < 0x80) {
+      out[length++] = char(c);
+      continue;
+    }
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
         text[i + 1] <= 0xDFFF) {
       ++i;  // a character outside the BMP: no code page has it
-      out += '?';
+      out[length++] = '?';
       continue;
     }
     int exact = ExactByte(c);
-    out += exact >= 0 ? char(exact) : BestFit(c);
+    out[length++] = exact >= 0 ? char(exact) : BestFit(c);
   }
+  out.resize(length);
   return out;
 }
 
 std::u16string Utf8ToUtf16(const std::string& text) {
   std::u16string out;
   out.reserve(text.size());
+  AppendUtf8AsUtf16(text, out);
+  return out;
+}
+
+void AppendUtf8AsUtf16(std::string_view text, std::u16string& out) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n) {
@@ -102,7 +112,6 @@ std::u16string Utf8ToUtf16(const std::string& text) {
     }
     i += std::size_t(extra) + 1;
   }
-  return out;
 }
 
 std::string Utf16ToUtf8(const std::u16string& text) {

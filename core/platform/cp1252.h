@@ -2,6 +2,7 @@
 // Windows-1252 <-> Unicode, for the POSIX platform and for tests. The Windows
 // build asks the system for its ANSI code page instead.
 #include <string>
+#include <string_view>
 
 namespace vc {
 
@@ -12,6 +13,8 @@ char16_t Cp1252ToUnicode(unsigned char byte);
 std::string UnicodeToCp1252(const std::u16string& text);
 // UTF-8 to UTF-16; an invalid sequence becomes U+FFFD per byte.
 std::u16string Utf8ToUtf16(const std::string& text);
+// The same, appended to `out`.
+void AppendUtf8AsUtf16(std::string_view text, std::u16string& out);
 std::string Utf16ToUtf8(const std::u16string& text);
 // True when the bytes are valid UTF-8 (no overlong forms or surrogates).
 bool IsValidUtf8(const std::string& text);

@@ -58,10 +58,11 @@ unsigned PreferenceRank(std::string_view parameters) {
 
 // Pieces of a structured value, at least `count` of them, each ready for an
 // address line.
-std::vector<std::string> Pieces(const std::string& value, std::size_t count) {
-  std::vector<std::string> pieces = SplitStructuredValue(value);
+std::vector<std::string> Pieces(std::string_view value, std::size_t count) {
+  std::vector<std::string> pieces;
+  pieces.reserve(count);
+  for (std::string_view piece : SplitStructuredValue(value)) pieces.push_back(AddressLineText(piece));
   if (pieces.size() < count) pieces.resize(count);
-  for (std::string& piece : pieces) piece = AddressLineText(piece);
   return pieces;
 }
 
@@ -79,9 +80,11 @@ void Collect(const std::string& value, std::string& collected) {
     AppendDistinct(value, collected);
 }
 
+// The stored choice comes from a settings file a user may have edited.
+bool IsPlaced(int target) { return target >= 0 && target < kTargetCount; }
+
 void PlaceContact(std::vector<std::string>& lines, int target, const std::string& text) {
-  // The stored choice comes from a settings file a user may have edited.
-  if (target >= 0 && target < kTargetCount) lines[std::size_t(kFirstTargetLine + target)] = text;
+  if (IsPlaced(target)) lines[std::size_t(kFirstTargetLine + target)] = text;
 }
 
 }  // namespace
@@ -99,9 +102,14 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
   std::string formattedName;
   unsigned addressRank = kNotPreferred;
 
+  // Listing cards places no contact value: their lines are not collected.
+  const bool placesTelephones =
+      IsPlaced(targets.telephone) || IsPlaced(targets.mobile) || IsPlaced(targets.fax);
+  const bool placesEmail = IsPlaced(targets.email);
+
   for (const std::string& cardLine : cardLines) {
     const CardProperty property = ParseCardProperty(cardLine);
-    const std::string value(property.value);
+    const std::string_view value = property.value;
     // A property whose pieces are all empty changes nothing an earlier line
     // set: PDAs write an empty ADR for every unused kind of address.
     if (EqualsUpper(property.name, "N")) {
@@ -120,6 +128,7 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
       if (text.find_first_not_of("; ") != std::string::npos)
         lines[kLineOrganisation] = std::move(text);
     } else if (EqualsUpper(property.name, "TEL")) {
+      if (!placesTelephones) continue;
       const std::string number = WithoutTelScheme(AddressLineText(value));
       if (ParametersContain(property.parameters, "FAX"))
         Collect(number, fax);
@@ -128,6 +137,7 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
       else
         Collect(number, telephone);
     } else if (EqualsUpper(property.name, "EMAIL")) {
+      if (!placesEmail) continue;
       Collect(AddressLineText(value), email);
     } else if (EqualsUpper(property.name, "ADR")) {
       const std::vector<std::string> address = Pieces(value, 7);

@@ -53,7 +53,6 @@ CardFileText::CardFileText(std::string_view bytes) {
       utf8Marked_ = true;
     }
   }
-  text_ = text_.substr(0, text_.find('\0'));
 }
 
 void CardFileText::ForEachCard(const CardLinesSink& each) const {

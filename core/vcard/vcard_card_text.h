@@ -22,8 +22,8 @@ std::string ReadCardFile(const std::string& fileName);
 
 // Views into the bytes it is made from, which must outlive it; a UTF-16 file
 // is converted into ANSI text of its own first (see TestBytesUnicode). The
-// text ends at its first zero byte, as a string list loads a file. Never
-// throws on bad bytes.
+// text ends at its first zero byte (ForEachCardLines), as a string list
+// loads a file. Never throws on bad bytes.
 class CardFileText {
  public:
   explicit CardFileText(std::string_view bytes);

@@ -22,56 +22,54 @@ bool IsPlainAscii(std::string_view text) {
   return true;
 }
 
-std::u16string Latin1ToWide(std::string_view bytes) {
-  std::u16string wide;
-  wide.reserve(bytes.size());
-  for (char c : bytes) wide += char16_t(static_cast<unsigned char>(c));
-  return wide;
-}
-
-std::u16string Windows1252ToWide(std::string_view bytes) {
-  std::u16string wide;
-  wide.reserve(bytes.size());
-  for (char c : bytes) wide += Cp1252ToUnicode(static_cast<unsigned char>(c));
-  return wide;
-}
-
-// Bytes in a code page; nullopt when the system cannot convert from it.
-std::optional<std::u16string> CodePageText(unsigned codePage, std::string_view bytes) {
-  if (codePage == kUtf8) return Utf8ToUtf16(std::string(bytes));
-  if (codePage == kWindows1252) return Windows1252ToWide(bytes);
-  std::u16string wide;
-  if (!CurrentPlatform().CodePageToWide(codePage, bytes, wide)) return std::nullopt;
-  return wide;
-}
-
-// Text as the card's encoding has it.
-std::u16string CardText(std::string_view bytes, CardEncoding encoding) {
-  if (encoding == CardEncoding::Ansi) return CurrentPlatform().AnsiToWide(std::string(bytes));
-  return Utf8ToUtf16(std::string(bytes));
-}
-
-std::u16string DecodedValue(std::string_view value, const CardProperty& property,
-                            unsigned codePage, CardEncoding encoding) {
-  if (IsQuotedPrintable(property)) {
+// Appends bytes in a code page; false when the system cannot convert from
+// it.
+bool AppendCodePageText(unsigned codePage, std::string_view bytes, std::u16string& out) {
+  if (codePage == kUtf8) {
+    AppendUtf8AsUtf16(bytes, out);
+  } else if (codePage == kWindows1252) {
+    for (char c : bytes) out += Cp1252ToUnicode(static_cast<unsigned char>(c));
+  } else {
     std::u16string wide;
+    if (!CurrentPlatform().CodePageToWide(codePage, bytes, wide)) return false;
+    out += wide;
+  }
+  return true;
+}
+
+// Appends text as the card's encoding has it. ASCII is the same in every
+// one, and most of a card is ASCII.
+void AppendCardText(std::string_view bytes, CardEncoding encoding, std::u16string& out) {
+  if (IsPlainAscii(bytes))
+    out.append(bytes.begin(), bytes.end());
+  else if (encoding == CardEncoding::Ansi)
+    out += CurrentPlatform().AnsiToWide(std::string(bytes));
+  else
+    AppendUtf8AsUtf16(bytes, out);
+}
+
+void AppendDecodedValue(std::string_view value, bool quotedPrintable, unsigned codePage,
+                        CardEncoding encoding, std::u16string& out) {
+  if (quotedPrintable) {
     WalkQuotedPrintable(
         value,
         [&](std::string_view bytes) {
-          std::optional<std::u16string> text;
-          if (codePage != 0) text = CodePageText(codePage, bytes);
-          wide += text ? *text : Latin1ToWide(bytes);
+          if (codePage != 0 && AppendCodePageText(codePage, bytes, out)) return;
+          for (char c : bytes) out += char16_t(static_cast<unsigned char>(c));  // ISO-8859-1
         },
-        [&](std::string_view text) { wide += CardText(text, encoding); });
-    return wide;
+        [&](std::string_view text) { AppendCardText(text, encoding, out); });
+    return;
   }
-  if (codePage == kUtf8 && IsValidUtf8(std::string(value))) return Utf8ToUtf16(std::string(value));
+  if (codePage == kUtf8 && IsValidUtf8(std::string(value))) return AppendUtf8AsUtf16(value, out);
   // A value that is valid UTF-8 in a UTF-8 card is UTF-8, whatever its
   // CHARSET claims.
   const bool utf8Anyway = encoding == CardEncoding::Utf8 && HoldsUtf8MultiByte(value);
-  if (codePage != 0 && codePage != kUtf8 && encoding != CardEncoding::Unicode && !utf8Anyway)
-    if (std::optional<std::u16string> text = CodePageText(codePage, value)) return *text;
-  return CardText(value, encoding);
+  if (codePage != 0 && codePage != kUtf8 && encoding != CardEncoding::Unicode && !utf8Anyway) {
+    const std::size_t before = out.size();
+    if (AppendCodePageText(codePage, value, out)) return;
+    out.resize(before);
+  }
+  AppendCardText(value, encoding, out);
 }
 
 }  // namespace
@@ -89,12 +87,14 @@ void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
     if (!quotedPrintable && encoding == CardEncoding::Ansi &&
         (codePage == 0 || codePage == kWindows1252))
       continue;  // already ANSI
+    std::u16string& text = decoded[i].emplace();
+    text.reserve(line.size());
     if (!property.hasValue) {
-      decoded[i] = CardText(line, encoding);
+      AppendCardText(line, encoding, text);
     } else {
       const std::size_t valueStart = std::size_t(property.value.data() - line.data());
-      decoded[i] = CardText(std::string_view(line).substr(0, valueStart), encoding) +
-                   DecodedValue(property.value, property, codePage, encoding);
+      AppendCardText(std::string_view(line).substr(0, valueStart), encoding, text);
+      AppendDecodedValue(property.value, quotedPrintable, codePage, encoding, text);
     }
     cyrillic.Add(*decoded[i]);
     anyDecoded = true;

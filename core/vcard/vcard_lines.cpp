@@ -1,5 +1,10 @@
 #include "core/vcard/vcard_lines.h"
 
+#include <cstdint>
+#include <cstring>
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "FindLineBreak reads hits lowest byte first");
+
 #include "core/vcard/vcard_property.h"
 
 namespace vc {
@@ -8,12 +13,65 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Where the next CR, LF or zero byte stands at or behind `from` (the text's
+// size when there is none). Photo bodies make up nearly all of an address
+// book's bytes and come as tens of thousands of short folded lines, so line
+// ends are looked for sixteen bytes at a time (the compiler's vector
+// extension; plain code where the processor has no vectors).
+using Bytes = unsigned char __attribute__((vector_size(16)));
+
+// Vectors are passed by reference: a 32-bit build without SSE has no
+// register convention for them.
+void LineEndsAt(const char* at, Bytes& hits) {
+  Bytes block;
+  std::memcpy(&block, at, sizeof block);
+  hits = Bytes(block == '\r') | Bytes(block == '\n') | Bytes(block == '\0');
+}
+
+// The first hit's index within the block, or -1. A hit is a byte of all
+// ones; the lowest one comes first in memory on the little-endian
+// processors this runs on.
+int FirstHit(const Bytes& hits) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &hits, sizeof halves);
+  if (halves[0] != 0) return __builtin_ctzll(halves[0]) / 8;
+  if (halves[1] != 0) return 8 + __builtin_ctzll(halves[1]) / 8;
+  return -1;
+}
+
+std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+  const char* data = text.data();
+  std::size_t i = from;
+  Bytes a, b, c, d;
+  // Four blocks at a time through a photo's body, then block by block.
+  for (; i + 4 * sizeof(Bytes) <= text.size(); i += 4 * sizeof(Bytes)) {
+    LineEndsAt(data + i, a);
+    LineEndsAt(data + i + 16, b);
+    LineEndsAt(data + i + 32, c);
+    LineEndsAt(data + i + 48, d);
+    a |= b | c | d;
+    if (FirstHit(a) >= 0) break;
+  }
+  for (; i + sizeof(Bytes) <= text.size(); i += sizeof(Bytes)) {
+    LineEndsAt(data + i, a);
+    const int hit = FirstHit(a);
+    if (hit >= 0) return i + std::size_t(hit);
+  }
+  for (; i < text.size(); ++i)
+    if (data[i] == '\r' || data[i] == '\n' || data[i] == '\0') return i;
+  return text.size();
+}
+
 // Cuts the next physical line off the text; false at the end of the text.
+// A zero byte ends the text, as a string list loads a file.
 bool NextPhysicalLine(std::string_view text, std::size_t& position, std::string_view& line) {
   if (position >= text.size()) return false;
-  std::size_t end = position;
-  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  std::size_t end = FindLineBreak(text, position);
   line = text.substr(position, end - position);
+  if (end < text.size() && text[end] == '\0') {
+    position = text.size();
+    return true;
+  }
   if (end < text.size()) {
     if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
     ++end;
@@ -81,7 +139,13 @@ class CardSplitter {
 
   bool Done() const { return stopped_; }
 
-  void Take(std::string&& line) {
+  // `knownWanted`: the line's name was read whole and is a wanted one, so
+  // the line need not be taken apart again.
+  void Take(std::string&& line, bool knownWanted) {
+    if (knownWanted) {
+      if (!sawBegin_ || depth_ == 1) lines_.push_back(std::move(line));
+      return;
+    }
     const CardProperty property = ParseCardProperty(line);
     if (IsCardBoundary(property, "BEGIN")) {
       // Lines before the first card belong to no card.
@@ -121,6 +185,9 @@ class CardSplitter {
 struct ContentLine {
   bool open = false;
   bool kept = false;
+  // Kept for its name, which its first physical line held whole (the
+  // value's colon stood on it): no boundary, and wanted.
+  bool knownWanted = false;
   bool quotedPrintable = false;
   // The parameters are complete once the value's colon has been seen; until
   // then a fold may still bring ENCODING=QUOTED-PRINTABLE.
@@ -131,9 +198,11 @@ struct ContentLine {
   void Start(std::string_view line, const std::function<bool(std::string_view)>& wanted) {
     const CardProperty property = ParseCardProperty(line);
     open = true;
-    kept = IsBoundaryName(property.name) || wanted(property.name);
+    const bool boundary = IsBoundaryName(property.name);
+    kept = boundary || wanted(property.name);
     quotedPrintable = IsQuotedPrintable(property);
     headerComplete = property.hasValue;
+    knownWanted = kept && !boundary && headerComplete;
     text.clear();
     if (kept) text.assign(line);
     endsWithSoftBreak = !line.empty() && line.back() == '=';
@@ -195,7 +264,7 @@ void ForEachCardLines(std::string_view text,
       // A fold with no line before it continues nothing.
       if (current.open) current.ContinueFold(line);
     } else {
-      if (current.open && current.kept) splitter.Take(std::move(current.text));
+      if (current.open && current.kept) splitter.Take(std::move(current.text), current.knownWanted);
       current.Start(line, wanted);
     }
   };
@@ -209,7 +278,7 @@ void ForEachCardLines(std::string_view text,
       take(line);
     }
   }
-  if (!splitter.Done() && current.open && current.kept) splitter.Take(std::move(current.text));
+  if (!splitter.Done() && current.open && current.kept) splitter.Take(std::move(current.text), current.knownWanted);
   splitter.Finish();
 }
 

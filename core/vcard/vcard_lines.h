@@ -13,6 +13,7 @@ namespace vc {
 // are found in any letter case, with a group prefix and with blanks around
 // the value. A card without its END reaches to the end of the text.
 //
+// The text ends at its first zero byte, as a string list loads a file.
 // Lines end with CR LF, CR or LF. Before a line is returned it is unfolded:
 // - a line that begins with a blank or a tab continues the content line
 //   before it, without that one blank or tab (empty lines in between do not

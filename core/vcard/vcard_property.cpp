@@ -1,5 +1,7 @@
 #include "core/vcard/vcard_property.h"
 
+#include <algorithm>
+
 namespace vc {
 
 namespace {
@@ -29,7 +31,10 @@ std::size_t FindValueColon(std::string_view line, std::size_t from) {
 
 CardProperty ParseCardProperty(std::string_view line) {
   CardProperty property;
-  const std::size_t nameEnd = line.find_first_of(";:");
+  // Not find_first_of: it asks memchr once per character of the name.
+  std::size_t nameEnd = 0;
+  while (nameEnd < line.size() && line[nameEnd] != ';' && line[nameEnd] != ':') ++nameEnd;
+  if (nameEnd == line.size()) nameEnd = std::string_view::npos;
   std::string_view name = line.substr(0, nameEnd);
   const std::size_t dot = name.rfind('.');
   if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
@@ -99,8 +104,21 @@ std::string_view DeclaredCharset(std::string_view parameters) {
 }
 
 bool IsQuotedPrintable(const CardProperty& property) {
-  return HasParameter(property.parameters, "ENCODING=QUOTED-PRINTABLE") ||
-         HasParameter(property.parameters, "QUOTED-PRINTABLE");
+  // Asked of every content line, photo lines included: most say no at once.
+  const std::string_view parameters = property.parameters;
+  if (std::none_of(parameters.begin(), parameters.end(), [](char c) { return c == 'Q' || c == 'q'; }))
+    return false;
+  std::size_t start = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i <= parameters.size(); ++i) {
+    if (i < parameters.size() && parameters[i] == '"') quoted = !quoted;
+    if (i < parameters.size() && (parameters[i] != ';' || quoted)) continue;
+    const std::string_view parameter = StripBlanks(parameters.substr(start, i - start));
+    start = i + 1;
+    if (EqualsUpper(parameter, "ENCODING=QUOTED-PRINTABLE") || EqualsUpper(parameter, "QUOTED-PRINTABLE"))
+      return true;
+  }
+  return false;
 }
 
 bool DeclaresUtf8(const CardProperty& property) {

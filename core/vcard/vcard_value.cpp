@@ -4,8 +4,9 @@
 
 namespace vc {
 
-std::vector<std::string> SplitStructuredValue(std::string_view value) {
-  std::vector<std::string> pieces;
+std::vector<std::string_view> SplitStructuredValue(std::string_view value) {
+  std::vector<std::string_view> pieces;
+  pieces.reserve(8);  // an address has seven
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < value.size()) {
@@ -45,16 +46,24 @@ std::string UnescapeValue(std::string_view value) {
   return out;
 }
 
+namespace {
+
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
 std::string JoinLineBreaks(std::string_view text) {
-  if (text.find_first_of("\r\n") == std::string_view::npos) return std::string(text);
+  // Searched by hand: find_first_of asks memchr once per character.
+  if (std::none_of(text.begin(), text.end(), IsLineBreak)) return std::string(text);
   std::string out;
   std::size_t start = 0;
   while (start <= text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t end = start;
+    while (end < text.size() && !IsLineBreak(text[end])) ++end;
     std::string_view part = text.substr(start, end - start);
-    while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
-    while (!part.empty() && (part.back() == ' ' || part.back() == '\t')) part.remove_suffix(1);
+    while (!part.empty() && IsBlankChar(part.front())) part.remove_prefix(1);
+    while (!part.empty() && IsBlankChar(part.back())) part.remove_suffix(1);
     if (!part.empty()) {
       if (!out.empty()) out += ", ";
       out.append(part);
@@ -65,12 +74,18 @@ std::string JoinLineBreaks(std::string_view text) {
 }
 
 std::string AddressLineText(std::string_view value) {
-  std::string text = JoinLineBreaks(UnescapeValue(value));
+  // A value without escapes, line breaks or zeros (nearly every one) is
+  // only trimmed.
+  const bool plain = std::none_of(value.begin(), value.end(), [](char c) {
+    return c == '\\' || c == '\0' || IsLineBreak(c);
+  });
+  std::string text = plain ? std::string() : JoinLineBreaks(UnescapeValue(value));
   // A decoded "=00" would end the host's text in the middle of the record.
-  text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  if (!plain) text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+  std::string_view trimmed = plain ? value : std::string_view(text);
+  while (!trimmed.empty() && IsBlankChar(trimmed.front())) trimmed.remove_prefix(1);
+  while (!trimmed.empty() && IsBlankChar(trimmed.back())) trimmed.remove_suffix(1);
+  return std::string(trimmed);
 }
 
 }  // namespace vc

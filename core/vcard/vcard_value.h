@@ -10,7 +10,8 @@ namespace vc {
 // Splits a structured value (N, ADR) at every ";" that no backslash escapes
 // ("\;" stays inside its piece, "\\;" splits). The pieces keep their escapes.
 // As SplitString: no piece for an empty value, none after a final ";".
-std::vector<std::string> SplitStructuredValue(std::string_view value);
+// The pieces are views into the value.
+std::vector<std::string_view> SplitStructuredValue(std::string_view value);
 
 // "\\", "\," and "\;" stand for themselves, "\n" and "\N" for a line break
 // (LF); any other backslash stays as written.

@@ -20,6 +20,23 @@ TEST(vcard_lines, unfolds_blank_and_tab_continuations) {
   EXPECT_EQ(AllLines(" TEL:1\r\nN:x"), (Lines{"N:x"}));
 }
 
+// Line ends are searched for many bytes at a time: each kind of line end
+// and the zero byte that ends the text must be found wherever it stands
+// within those blocks, behind long lines and short ones.
+TEST(vcard_lines, finds_every_line_end_wherever_it_stands) {
+  for (std::size_t length = 0; length < 140; ++length) {
+    const std::string value(length, 'x');
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+      const std::string text = "N:" + value + lineEnd + "TEL:" + value + lineEnd + "EMAIL:e";
+      EXPECT_EQ(AllLines(text), (Lines{"N:" + value, "TEL:" + value, "EMAIL:e"}))
+          << length << " characters, line end " << int(lineEnd[0]);
+    }
+    // The text ends at its first zero byte, as a string list loads a file.
+    EXPECT_EQ(AllLines("N:" + value + std::string("\0\nTEL:1", 7)), (Lines{"N:" + value}))
+        << length;
+  }
+}
+
 TEST(vcard_lines, joins_soft_line_breaks_of_quoted_printable_lines) {
   EXPECT_EQ(AllLines("N;ENCODING=QUOTED-PRINTABLE:M=FC=\r\nller;=\r\n Hans\r\nTEL:1"),
             (Lines{"N;ENCODING=QUOTED-PRINTABLE:M=FCller; Hans", "TEL:1"}));

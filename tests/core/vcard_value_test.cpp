@@ -5,7 +5,7 @@
 namespace vc {
 namespace {
 
-using Pieces = std::vector<std::string>;
+using Pieces = std::vector<std::string_view>;
 
 TEST(vcard_value, splits_structured_values_at_unescaped_semicolons) {
   EXPECT_EQ(SplitStructuredValue(""), Pieces{});
