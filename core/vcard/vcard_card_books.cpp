@@ -114,7 +114,7 @@ std::vector<CardBook> ReadVirtualFiles(ui::DropData& data) {
 std::vector<CardBook> ReadFiles(ui::DropData& data) {
   const std::vector<ui::FileName> files = data.DroppedFiles();
   std::vector<CardBook> books;
-  if (files.size() == 1) return {ReadCardBook(files.front())};
+  if (files.size() == 1) return OneBook(ReadCardBook(files.front()));
   // Of several files, one that cannot be read holds no card either.
   for (const ui::FileName& file : files) {
     CardBook book{file.shown, {}};
@@ -161,7 +161,7 @@ std::vector<CardBook> ReadCardBooks(ui::DropData& data) {
   }
   // A browser offers a page as a virtual file and its text beside it.
   CardBook text;
-  if (FindCardText(data, text)) return {std::move(text)};
+  if (FindCardText(data, text)) return OneBook(std::move(text));
   throw Error(UnreadableCardFileMessage(name));
 }
 
@@ -170,6 +170,12 @@ CardBook ReadCardBook(const ui::FileName& file) {
   if (!ReadWideNamedFile(file.path, book.bytes, kMaxCardBookBytes))
     throw Error(UnreadableCardFileMessage(file.shown));
   return book;
+}
+
+std::vector<CardBook> OneBook(CardBook&& book) {
+  std::vector<CardBook> books;
+  books.push_back(std::move(book));
+  return books;
 }
 
 }  // namespace vc

@@ -51,4 +51,8 @@ std::vector<CardBook> ReadCardBooks(ui::DropData& data);
 // One file by its UTF-16 name, bounded as above; throws the same error.
 CardBook ReadCardBook(const ui::FileName& file);
 
+// A list of one book, moved in: a list written {book} copies it, and a
+// second copy of a 100 MB book is more than a 32-bit host can spare.
+std::vector<CardBook> OneBook(CardBook&& book);
+
 }  // namespace vc

@@ -255,7 +255,7 @@ ContactTargets TFFunction1::Targets() const {
 
 void TFFunction1::ImportVCard(const std::string& fileName, bool autoImport) {
   // The host's own import must not wait for anybody: it takes the first card.
-  if (!autoImport) return ImportBooks({CardBook{fileName, ReadCardFile(fileName)}});
+  if (!autoImport) return ImportBooks(OneBook(CardBook{fileName, ReadCardFile(fileName)}));
   AddressLines = ReadVCardAddressLines(fileName, Targets());
   Wave1->Play();
   ui::CurrentWindowSystem().Sleep(50);
@@ -312,7 +312,7 @@ void TFFunction1::fcaClick() {
   const std::u16string wide = OpenDialog1->WideFileName.empty()
                                   ? CurrentPlatform().AnsiToWide(OpenDialog1->FileName)
                                   : OpenDialog1->WideFileName;
-  ImportBooks({ReadCardBook(ui::FileName{OpenDialog1->FileName, wide})});
+  ImportBooks(OneBook(ReadCardBook(ui::FileName{OpenDialog1->FileName, wide})));
 }
 
 void TFFunction1::fca_abortClick() { Close(); }
