@@ -2,23 +2,6 @@
 
 namespace vc::win {
 
-HRESULT RichEditOleCallback::QueryInterface(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IRichEditOleCallback)) {
-    *object = static_cast<IRichEditOleCallback*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *object = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG RichEditOleCallback::Release() {
-  const ULONG left = --references_;
-  if (left == 0) delete this;
-  return left;
-}
-
 HRESULT RichEditOleCallback::GetNewStorage(LPSTORAGE* storage) {
   if (!storage) return E_POINTER;
   *storage = nullptr;

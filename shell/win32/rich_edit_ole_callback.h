@@ -6,6 +6,7 @@
 // no in-place frame of its own; an object shown in place tells the pane
 // (OnObjectActive) when it becomes active and when it ends. Reference counted: the control holds it
 // while it is installed. No exception leaves a method.
+#include "shell/win32/com_object.h"
 #include "shell/win32/win32_api.h"
 
 #include <richedit.h>
@@ -17,7 +18,7 @@
 
 namespace vc::win {
 
-class RichEditOleCallback final : public IRichEditOleCallback {
+class RichEditOleCallback final : public ComObject<IRichEditOleCallback> {
  public:
   // dragDrop: whether the pane takes drags (read on every drag).
   explicit RichEditOleCallback(bool dragDrop) : dragDrop_(dragDrop) {}
@@ -25,10 +26,6 @@ class RichEditOleCallback final : public IRichEditOleCallback {
   // True when an embedded object is activated in place, false when it is
   // deactivated (the control hides and shows its own interface then).
   std::function<void(bool active)> OnObjectActive;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override;
 
   HRESULT STDMETHODCALLTYPE GetNewStorage(LPSTORAGE* storage) override;
   HRESULT STDMETHODCALLTYPE GetInPlaceContext(LPOLEINPLACEFRAME*, LPOLEINPLACEUIWINDOW*,
@@ -52,9 +49,9 @@ class RichEditOleCallback final : public IRichEditOleCallback {
   }
 
  private:
-  ~RichEditOleCallback() = default;
+  ~RichEditOleCallback() override = default;
+  bool Answers(REFIID iid) const override { return IsEqualIID(iid, IID_IRichEditOleCallback); }
 
-  std::atomic<ULONG> references_{1};
   bool dragDrop_;
 };
 

@@ -3,6 +3,8 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include "shell/win32/com_object.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -11,26 +13,10 @@ namespace vc::test {
 namespace {
 
 // Gives out the formats one at a time, as a shell enumeration does.
-class FormatList : public IEnumFORMATETC {
+class FormatList final : public win::ComObject<IEnumFORMATETC> {
  public:
   explicit FormatList(std::vector<CLIPFORMAT> formats) : formats_(std::move(formats)) {}
-  virtual ~FormatList() = default;
 
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IEnumFORMATETC)) {
-      *object = this;
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT STDMETHODCALLTYPE Next(ULONG count, FORMATETC* out, ULONG* fetched) override {
     ULONG given = 0;
     for (; given < count && next_ < formats_.size(); ++given, ++next_)
@@ -54,63 +40,32 @@ class FormatList : public IEnumFORMATETC {
   }
 
  private:
+  bool Answers(REFIID iid) const override { return IsEqualIID(iid, IID_IEnumFORMATETC); }
+
   std::vector<CLIPFORMAT> formats_;
   std::size_t next_ = 0;
-  std::atomic<ULONG> references_{1};
 };
 
 // Frees the medium's memory when ReleaseStgMedium lets it go, and counts.
-class MediumReleaser : public IUnknown {
+class MediumReleaser final : public win::ComObject<IUnknown> {
  public:
   MediumReleaser(HGLOBAL memory, std::atomic<int>& counter) : memory_(memory), counter_(counter) {}
-  virtual ~MediumReleaser() = default;
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (IsEqualIID(iid, IID_IUnknown)) {
-      *object = this;
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) {
-      ::GlobalFree(memory_);
-      ++counter_;
-      delete this;
-    }
-    return left;
+  ~MediumReleaser() override {
+    ::GlobalFree(memory_);
+    ++counter_;
   }
 
  private:
+  bool Answers(REFIID) const override { return false; }
+
   HGLOBAL memory_;
   std::atomic<int>& counter_;
-  std::atomic<ULONG> references_{1};
 };
 
 // A stream that says it holds 2 GB and gives zeros for as long as it is read.
-class HugeStream : public IStream {
+class HugeStream final : public win::ComObject<IStream> {
  public:
   explicit HugeStream(std::atomic<std::uint64_t>& read) : read_(read) {}
-  virtual ~HugeStream() = default;
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IStream) ||
-        IsEqualIID(iid, IID_ISequentialStream)) {
-      *object = this;
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT STDMETHODCALLTYPE Read(void* out, ULONG count, ULONG* got) override {
     std::memset(out, 0, count);
     read_ += count;
@@ -143,8 +98,11 @@ class HugeStream : public IStream {
   HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
 
  private:
+  bool Answers(REFIID iid) const override {
+    return IsEqualIID(iid, IID_IStream) || IsEqualIID(iid, IID_ISequentialStream);
+  }
+
   std::atomic<std::uint64_t>& read_;
-  std::atomic<ULONG> references_{1};
 };
 
 std::u16string Utf16(const std::string& utf8) {
