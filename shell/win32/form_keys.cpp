@@ -2,6 +2,7 @@
 
 #include "core/ui/flat_button.h"
 #include "core/ui/input_policy.h"
+#include "core/ui/tab_walk.h"
 #include "shell/win32/form_window.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -48,8 +49,9 @@ bool ClickShortcut(Win32WindowSystem& system, ui::Form& form, char typed) {
 
 void MoveFocus(Win32WindowSystem& system, FormWindow& window, bool forward) {
   ui::Form& form = window.Form();
-  ui::Control* next = ui::NextInTabOrder(TabOrder(system, form), form.ActiveControl(), forward);
-  if (!next) return;
+  ui::Control* next = ui::WalkTab(TabOrder(system, form), form.ActiveControl(), forward);
+  // A label that moved to its next link keeps the focus.
+  if (!next || next == form.ActiveControl()) return;
   form.SetActiveControl(next);
   window.FocusActiveControl();
 }
