@@ -69,6 +69,7 @@ ui::ShiftState CurrentShiftState(const MSG& message) {
 std::vector<ui::Control*> TabOrder(Win32WindowSystem& system, ui::Form& form) {
   std::vector<ui::Control*> order;
   CollectTabStops(system, form, order);
+  ui::PlaceSplittersBesidePanes(order);
   return order;
 }
 
