@@ -49,9 +49,9 @@ bool ClickShortcut(Win32WindowSystem& system, ui::Form& form, char typed) {
 
 void MoveFocus(Win32WindowSystem& system, FormWindow& window, bool forward) {
   ui::Form& form = window.Form();
+  // A label that moved to its next link stays the active control.
   ui::Control* next = ui::WalkTab(TabOrder(system, form), form.ActiveControl(), forward);
-  // A label that moved to its next link keeps the focus.
-  if (!next || next == form.ActiveControl()) return;
+  if (!next) return;
   form.SetActiveControl(next);
   window.FocusActiveControl();
 }
