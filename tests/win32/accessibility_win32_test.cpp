@@ -23,6 +23,7 @@
 #include "shell/win32/win32_window_system.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/window_driver.h"
+#include "tests/win32/window_probes.h"
 
 namespace vc {
 namespace {
@@ -325,10 +326,7 @@ TEST_F(accessibility_win32, the_link_the_keyboard_is_on_is_focused_and_announced
       HWND box = d.WaitForWindow("Prüfung Verweise", "VcardModuleDialog");
       if (!box) return;
       label = WindowDriver::FindChild(box, "VcardModuleHtmlLabel", "Preise oder Post");
-      GUITHREADINFO focus{};
-      focus.cbSize = sizeof focus;
-      ::GetGUIThreadInfo(d.TestThread(), &focus);
-      HWND button = focus.hwndFocus;  // "Schließen"
+      HWND button = test::FocusIn(d.TestThread());  // "Schließen"
       if (!label || !button || button == label) return;
       onTestThread.Run([&] {
         events = std::make_unique<EventLog>();

@@ -20,13 +20,13 @@
 #include "core/links/shell_open.h"
 #include "core/links/system_shell.h"
 #include "core/services/message_box.h"
-#include "shell/win32/gdi_helpers.h"
 #include "shell/win32/paint_messages.h"
 #include "shell/win32/win32_window_system.h"
 #include "tests/support/temp_host.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/time_scale.h"
 #include "tests/win32/window_driver.h"
+#include "tests/win32/window_probes.h"
 
 namespace vc {
 namespace {
@@ -202,25 +202,6 @@ TEST(link_opening, a_label_link_to_a_real_file_opens_it_through_the_shell) {
   EXPECT_EQ(seen[2], document);
 }
 
-// The window that has the keyboard in the thread that owns the windows.
-HWND FocusIn(DWORD thread) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  return ::GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
-}
-
-// The label's pixels as its own paint draws them now.
-std::vector<unsigned> PixelsOf(HWND window) {
-  RECT client{};
-  ::GetClientRect(window, &client);
-  win::MemoryCanvas canvas(client.right, client.bottom);
-  ::SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
-  std::vector<unsigned> pixels;
-  for (int y = 0; y < client.bottom; ++y)
-    for (int x = 0; x < client.right; ++x) pixels.push_back(canvas.Pixel(x, y));
-  return pixels;
-}
-
 TEST(link_opening, a_label_link_reached_by_tab_opens_with_enter_and_shows_its_focus) {
   test::TempHost host;
   const Probe probe(host.Path("Werkzeug\\probe.exe"));
@@ -238,15 +219,13 @@ TEST(link_opening, a_label_link_reached_by_tab_opens_with_enter_and_shows_its_fo
       HWND box = d.WaitForWindow("Prüfung Tastatur", "VcardModuleDialog");
       if (!box) return;
       HWND label = WindowDriver::FindChild(box, "VcardModuleHtmlLabel", "Siehe Preisliste");
-      HWND button = FocusIn(d.TestThread());
+      HWND button = test::FocusIn(d.TestThread());
       if (!label || !button || button == label) return;
-      const std::vector<unsigned> before = PixelsOf(label);
+      const std::vector<unsigned> before = test::PixelsOf(label);
       // Tab from "Schließen" on to the link of the text.
       WindowDriver::PostKey(button, VK_TAB);
-      reached = WindowDriver::WaitUntil([&] { return FocusIn(d.TestThread()) == label; });
-      const std::vector<unsigned> after = PixelsOf(label);
-      for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
-        focusPixels += before[i] != after[i];
+      reached = WindowDriver::WaitUntil([&] { return test::FocusIn(d.TestThread()) == label; });
+      focusPixels = test::PixelsChanged(before, test::PixelsOf(label));
       WindowDriver::PostKey(label, VK_RETURN);
       d.WaitUntilHidden(box);
     });
