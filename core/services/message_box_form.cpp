@@ -6,7 +6,7 @@
 #include "core/services/form_preparation.h"
 #include "core/services/message_box.h"
 #include "core/services/monitor_fit.h"
-#include "core/ui/input_policy.h"
+#include "core/ui/tab_walk.h"
 #include "core/ui/window_system.h"
 
 namespace vc {
@@ -195,6 +195,9 @@ void TFSB_BOX::FBhelpClick(ui::Control& button) {
 }
 
 void TFSB_BOX::FormKeyDown(int& key, ui::ShiftState shift) {
+  // A link in the text has the keyboard: Enter and Space follow it.
+  if (auto* label = dynamic_cast<ui::HtmlLabel*>(ActiveControl()); label && label->TakesKey(key, shift))
+    return;
   switch (key) {
     case ui::VK_F1_:
       key = 0;
@@ -238,11 +241,15 @@ void TFSB_BOX::FormKeyDown(int& key, ui::ShiftState shift) {
 }
 
 void TFSB_BOX::MoveFocus(bool backwards) {
+  // The buttons, then the links of the help and of the text, as the
+  // window's own tab order walks them (round: text, buttons, help).
   std::vector<ui::Control*> order;
-  for (ui::Control* button : IsQuestion() ? std::vector<ui::Control*>{FBhelpQ, FB_OK, FB_BREAK1}
-                                          : std::vector<ui::Control*>{FBhelpS, FB_BREAK2})
-    if (button->Showing() && button->Enabled()) order.push_back(button);
-  if (ui::Control* next = ui::NextInTabOrder(order, ActiveControl(), !backwards)) next->SetFocus();
+  for (ui::Control* stop :
+       IsQuestion() ? std::vector<ui::Control*>{FBhelpQ, FB_OK, FB_BREAK1, HelpLabel, MessageLabel}
+                    : std::vector<ui::Control*>{FBhelpS, FB_BREAK2, HelpLabel, MessageLabel})
+    if (stop->Showing() && stop->Enabled() && stop->TabStop() && stop->CanFocus())
+      order.push_back(stop);
+  if (ui::Control* next = ui::WalkTab(order, ActiveControl(), !backwards)) next->SetFocus();
 }
 
 bool TFSB_BOX::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {

@@ -4,6 +4,7 @@
 // core/ui/sb_html_label.h for the layout of a label's text).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ui/control.h"
 
@@ -31,8 +32,35 @@ class HtmlLabel : public Control {
   virtual void MouseDown(int x, int y);
   virtual int CursorAt(int x, int y) const;
 
+  // Links from the keyboard, as the system's link control takes them: a
+  // label that holds links is a tab stop (one without stays out of the tab
+  // order); Tab walks from link to link inside it before the focus moves
+  // on (WalkTab in tab_walk.h), and Enter or Space follow the focused link.
+  // A new text focuses no link.
+  int LinkCount() const { return int(links_.size()); }
+  // The link the keyboard is on, -1 for none.
+  int FocusedLink() const { return focusedLink_; }
+  // The focus came by Tab: the first link, or the last one for Shift+Tab.
+  void FocusEdgeLink(bool forward);
+  // Tab inside the label: the next (previous) link; false, and nothing
+  // changes, when there is none, so the focus leaves the label.
+  bool FocusNextLink(bool forward);
+  // Follows a link of the text by its index, as the label's links are
+  // followed (FollowLabelLink, then OnLinkOpened when it was opened);
+  // false for an index that names no link.
+  bool FollowLink(int index);
+  // Whether the key is one the focused link takes (Enter, Space
+  // without Ctrl or Alt): a form's own meaning of the key gives way.
+  bool TakesKey(int key, ShiftState shift) const;
+  bool CanFocus() const override { return !links_.empty(); }
+  bool KeyDown(int key, ShiftState shift) override;
+
  private:
+  void SetFocusedLink(int link);
+
   std::string html_;
+  std::vector<std::string> links_;  // the text's link targets, in order
+  int focusedLink_ = -1;
 };
 
 }  // namespace vc::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "core/base/strings.h"
 #include "core/base/virtual_keys.h"
@@ -131,7 +132,25 @@ void RichEditWithLinks::BlockKeyHandled(int key) {
   if (OnBlockKeyDown) RunControlHandler(*this, [&] { OnBlockKeyDown(*this, key); });
 }
 
-bool RichEditWithLinks::KeyDown(int key, ShiftState /*shift*/) {
+TextLink RichEditWithLinks::LinkAtSelection(const std::string& text, int selStart, int selEnd) {
+  if (selEnd < selStart) std::swap(selStart, selEnd);
+  for (const TextLink& link : DetectTextLinks(text))
+    if (link.cpMin <= selStart && selEnd <= link.cpMax) return link;
+  return {-1, -1};
+}
+
+bool RichEditWithLinks::FollowLinkAtSelection(const std::string& text, int selStart, int selEnd) {
+  const TextLink link = LinkAtSelection(text, selStart, selEnd);
+  if (link.cpMin < 0 || !OnHyperlinkClicked) return false;
+  const std::string linkText =
+      text.substr(std::size_t(link.cpMin), std::size_t(link.cpMax - link.cpMin));
+  RunControlHandler(*this, [&] { OnHyperlinkClicked(*this, link.cpMin, link.cpMax, linkText); });
+  return true;
+}
+
+bool RichEditWithLinks::KeyDown(int key, ShiftState shift) {
+  if (key == vk::Return && !shift.ctrl && !shift.alt && !realControl_)
+    return FollowLinkAtSelection(Text(), SelStart(), SelStart() + SelLength());
   if (!IsBlockKey(key) || realControl_) return false;
   BlockKeyHandled(key);
   return true;

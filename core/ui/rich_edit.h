@@ -91,6 +91,15 @@ class RichEditWithLinks : public OleCustomRichEdit {
   // control reports it.
   bool ClickAt(int charIndex);
 
+  // Enter on a link of text (the pane's text as the control counts its
+  // characters): the link that holds the caret, the caret just behind it
+  // included, or the whole selection [selStart, selEnd) raises
+  // OnHyperlinkClicked as a click on it does. False when no link is there
+  // (the key then goes on as before).
+  bool FollowLinkAtSelection(const std::string& text, int selStart, int selEnd);
+  // The link so found; {-1, -1} when none.
+  static TextLink LinkAtSelection(const std::string& text, int selStart, int selEnd);
+
   // Attempts to change protected text are always allowed.
   static bool AllowProtectedChange() { return true; }
   // Tab moves the focus on unless Ctrl is held or the pane wants tabs.
@@ -100,6 +109,9 @@ class RichEditWithLinks : public OleCustomRichEdit {
   // Up, Page Down and End raise OnBlockKeyDown after the control handled
   // them: natively at once, the key then used up; with a real control the
   // keys go on to it and its window calls BlockKeyHandled afterwards.
+  // Enter (without Ctrl or Alt) follows the link at the selection
+  // (FollowLinkAtSelection): natively with the model's text and selection,
+  // with a real control its window asks with the control's.
   bool KeyDown(int key, ShiftState shift) override;
   static bool IsBlockKey(int key);
   void BlockKeyHandled(int key);

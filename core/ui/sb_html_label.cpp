@@ -114,9 +114,9 @@ int TSBHTM::CursorAt(int x, int y) const {
 void TSBHTM::MouseDown(int x, int y) {
   HtmlLabel::MouseDown(x, y);
   if (!painted_) Paint();
-  const int link = LinkAt(x, y);
-  if (link < 0) return;
-  if (FollowLabelLink(layout_.links[std::size_t(link)]) && OnLinkOpened) OnLinkOpened();
+  // The layout's links are the text's, in the same order: a click and a
+  // key follow a link the same way.
+  FollowLink(LinkAt(x, y));
 }
 
 namespace {

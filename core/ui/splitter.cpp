@@ -1,7 +1,9 @@
 #include "core/ui/splitter.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "core/base/virtual_keys.h"
 #include "core/ui/form.h"
 
 namespace vc::ui {
@@ -10,6 +12,7 @@ Splitter::Splitter(Component* owner, std::string name, std::string className)
     : Control(owner, std::move(className), std::move(name)) {
   AddAncestor("TSplitter");
   SetBounds(0, 0, 5, 5);
+  SetTabStop(true);
 }
 
 Control* Splitter::Neighbour() const {
@@ -42,6 +45,24 @@ int Splitter::DragBy(int delta) {
   neighbour->SetHeight(height);
   if (OnMoved) RunControlHandler(*this, [this] { OnMoved(*this); });
   return sign * (height - old);
+}
+
+bool Splitter::KeyDown(int key, ShiftState shift) {
+  if (shift.ctrl || shift.alt) return false;
+  // Home and End ask for more than any form has: the limits stop the move.
+  constexpr int kFarthest = INT_MAX / 4;
+  int delta = 0;
+  switch (key) {
+    case vk::Up: delta = -KeyStep; break;
+    case vk::Down: delta = KeyStep; break;
+    case vk::Home: delta = -kFarthest; break;
+    case vk::End: delta = kFarthest; break;
+    default: return false;
+  }
+  if (!Neighbour()) return false;
+  DragBy(delta);
+  // Used up even at a limit: the key must not scroll or move anything else.
+  return true;
 }
 
 SplitterX::SplitterX(Component* owner, std::string name) : Splitter(owner, std::move(name), "TSplitterX") {

@@ -35,6 +35,14 @@ class Splitter : public Control {
   int DragBy(int delta);
   // After a drag moved the splitter.
   std::function<void(Splitter& sender)> OnMoved;
+
+  // The keyboard, as the system's split containers take it: the splitter
+  // is a tab stop (between the panes it divides, PlaceSplittersBesidePanes)
+  // and Up or Down move it by KeyStep pixels, Home and End as far as it
+  // goes, each as a drag by that much does (same limits, same OnMoved).
+  int KeyStep = 10;
+  bool CanFocus() const override { return Neighbour() != nullptr; }
+  bool KeyDown(int key, ShiftState shift) override;
   // What the panes it divides are called, for a screen reader (see
   // SplitterAccessible); empty when the form names none.
   std::string PaneBefore, PaneAfter;

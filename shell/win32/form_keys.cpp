@@ -2,6 +2,7 @@
 
 #include "core/ui/flat_button.h"
 #include "core/ui/input_policy.h"
+#include "core/ui/tab_walk.h"
 #include "shell/win32/form_window.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -48,7 +49,8 @@ bool ClickShortcut(Win32WindowSystem& system, ui::Form& form, char typed) {
 
 void MoveFocus(Win32WindowSystem& system, FormWindow& window, bool forward) {
   ui::Form& form = window.Form();
-  ui::Control* next = ui::NextInTabOrder(TabOrder(system, form), form.ActiveControl(), forward);
+  // A label that moved to its next link stays the active control.
+  ui::Control* next = ui::WalkTab(TabOrder(system, form), form.ActiveControl(), forward);
   if (!next) return;
   form.SetActiveControl(next);
   window.FocusActiveControl();
@@ -67,6 +69,7 @@ ui::ShiftState CurrentShiftState(const MSG& message) {
 std::vector<ui::Control*> TabOrder(Win32WindowSystem& system, ui::Form& form) {
   std::vector<ui::Control*> order;
   CollectTabStops(system, form, order);
+  ui::PlaceSplittersBesidePanes(order);
   return order;
 }
 

@@ -17,7 +17,7 @@ class Win32WindowSystem;
 class FormWindow;
 
 // The controls that Tab visits, in order: shown, enabled, tab stops that
-// can take the focus and have a window.
+// can take the focus and have a window; a splitter between its panes.
 std::vector<ui::Control*> TabOrder(Win32WindowSystem& system, ui::Form& form);
 // Brings the model's active control and the keyboard focus together: a
 // change the form made since the last look moves the focus, otherwise the

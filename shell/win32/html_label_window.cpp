@@ -2,8 +2,9 @@
 // (core/ui/sb_html_label.h) and drawn run by run; the framework's own
 // label (TSBHTM) adds its bevels and may size itself to its text as it is
 // painted. Mouse presses and the cursor over the label go to the label,
-// which follows its links. The window's text is the label's plain text, so
-// that a screen reader (or a test) can read it.
+// which follows its links; a label whose link the keyboard is on draws the
+// focus rectangle around it while it has the focus. The window's text is
+// the label's plain text, so that a screen reader (or a test) can read it.
 #include <string>
 
 #include "core/ui/accessibility/html_label_accessible.h"
@@ -49,6 +50,7 @@ class HtmlLabelWindow : public ControlWindow {
       DrawBevel(dc, ring, own->BevelInner(), own->BevelWidth());
     }
     DrawLayout(dc, layout);
+    if (::GetFocus() == Handle()) DrawLinkFocus(dc, layout, label_->FocusedLink());
   }
 
  protected:
@@ -58,6 +60,12 @@ class HtmlLabelWindow : public ControlWindow {
   // A screen reader hears of a new text; a label that announces its
   // changes (a count) is read out as a live region is.
   void SyncContent() override {
+    // The keyboard moved to another link: the reader follows it.
+    if (label_->FocusedLink() != spokenLink_) {
+      spokenLink_ = label_->FocusedLink();
+      if (spokenLink_ >= 0 && ::GetFocus() == Handle())
+        accessibility_.Notify(EVENT_OBJECT_FOCUS, {spokenLink_});
+    }
     const std::string name = ui::AccessibleLabelText(label_->HTMLText());
     if (name == spoken_) return;
     const bool first = !synced_;
@@ -82,6 +90,15 @@ class HtmlLabelWindow : public ControlWindow {
         result = 0;
         return true;
       }
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS:
+        // The focus rectangle comes and goes with the focus; arriving, the
+        // reader hears of the link the keyboard is on.
+        ::InvalidateRect(Handle(), nullptr, FALSE);
+        if (message == WM_SETFOCUS && label_->FocusedLink() >= 0)
+          accessibility_.Notify(EVENT_OBJECT_FOCUS, {label_->FocusedLink()});
+        result = 0;
+        return true;
       case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT && !System().ApplyScreenCursor()) {
           POINT at{};
@@ -99,6 +116,24 @@ class HtmlLabelWindow : public ControlWindow {
   }
 
  private:
+  // The system's dotted focus rectangle around the link's text on each of
+  // its lines, as the system's link control draws it.
+  static void DrawLinkFocus(HDC dc, const MarkupLayout& layout, int link) {
+    if (link < 0) return;
+    for (const LayoutLine& line : layout.lines) {
+      RECT around{};
+      bool found = false;
+      for (const LayoutRun& run : line.runs) {
+        if (run.link != link) continue;
+        const RECT r{run.left - 1, run.top, run.left + run.width + 1, run.top + run.height};
+        if (found) ::UnionRect(&around, &around, &r);
+        else around = r;
+        found = true;
+      }
+      if (found) ::DrawFocusRect(dc, &around);
+    }
+  }
+
   void DrawLayout(HDC dc, const MarkupLayout& layout) {
     TFont normal = label_->GetFont();
     TFont bold = normal;
@@ -127,6 +162,7 @@ class HtmlLabelWindow : public ControlWindow {
   ControlAccessibility accessibility_;
   std::string spoken_;
   bool synced_ = false;
+  int spokenLink_ = -1;
 };
 
 }  // namespace

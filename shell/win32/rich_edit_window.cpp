@@ -6,7 +6,8 @@
 // as one character, the model's text as two). Protected text stays
 // changeable: the control asks before changing it (EN_PROTECTED) and is
 // always told yes. Page Up, Page Down and End reach the control, and the
-// model hears of them once it handled them.
+// model hears of them once it handled them. Enter with the caret or the
+// selection on a link follows the link as a click does.
 #include "shell/win32/win32_api.h"
 
 #include <commctrl.h>
@@ -127,9 +128,31 @@ class RichEditWindow : public ControlWindow {
     });
   }
 
+  // Enter on a link: the control's text and selection, in the control's
+  // own character positions, go to the model, which decides whether a link
+  // is there; true when it followed one.
+  bool FollowLinkAtSelection() {
+    GETTEXTLENGTHEX count{GTL_NUMCHARS, CP_ACP};  // a line end counts one
+    const LONG length =
+        LONG(::SendMessageA(Handle(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&count), 0));
+    const std::string text = TextRange(Handle(), 0, length);
+    CHARRANGE selection{};
+    ::SendMessageA(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    bool followed = false;
+    RunUserInput([&] {
+      followed = edit_->FollowLinkAtSelection(text, int(selection.cpMin), int(selection.cpMax));
+    });
+    return followed;
+  }
+
   // Runs the control's own handling, then tells the model of a block key.
+  // Enter on a link follows it instead of reaching the control.
   static LRESULT CALLBACK AfterControl(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR, DWORD_PTR data) {
+    if (message == WM_KEYDOWN && wParam == VK_RETURN && ::GetKeyState(VK_CONTROL) >= 0 &&
+        ::GetKeyState(VK_MENU) >= 0 &&
+        reinterpret_cast<RichEditWindow*>(data)->FollowLinkAtSelection())
+      return 0;
     const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
     if (message == WM_KEYDOWN && ui::RichEditWithLinks::IsBlockKey(int(wParam))) {
       auto* self = reinterpret_cast<RichEditWindow*>(data);

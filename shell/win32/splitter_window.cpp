@@ -1,7 +1,9 @@
 // Splitters: painted in their colour with TSplitterX's light line and grip
 // (SplitterXLook), the row-sizing cursor over them, and a drag with the
 // left button that moves the splitter as the model allows, following the
-// mouse (the neighbour's height changes while dragging).
+// mouse (the neighbour's height changes while dragging). The keys that move
+// it come through the form to the model; the window shows the system's
+// focus rectangle while it has the keyboard.
 #include "core/ui/accessibility/splitter_accessible.h"
 #include "core/ui/splitter.h"
 #include "shell/win32/accessible_object.h"
@@ -17,6 +19,13 @@ RECT ToRect(const ui::Rect& r, const RECT& origin) {
   return RECT{origin.left + r.left, origin.top + r.top, origin.left + r.Right(), origin.top + r.Bottom()};
 }
 
+// TSplitterX's light line and grip.
+void PaintGrip(HDC dc, const RECT& rect, const ui::SplitterX& x) {
+  const ui::SplitterXPicture look = ui::SplitterXLook(rect.right - rect.left, rect.bottom - rect.top);
+  FillSolid(dc, ToRect(look.lightLine, rect), ToColorRef(ui::kSplitterLightColor));
+  FillSolid(dc, ToRect(look.grip, rect), ToColorRef(x.GripColor));
+}
+
 class SplitterWindow : public ControlWindow {
  public:
   SplitterWindow(Win32WindowSystem& system, ui::Splitter& splitter)
@@ -29,10 +38,10 @@ class SplitterWindow : public ControlWindow {
   void PaintContent(HDC dc, const RECT& rect) override {
     FillSolid(dc, rect, ToColorRef(splitter_->GetColor()));
     auto* x = dynamic_cast<ui::SplitterX*>(splitter_);
-    if (!x) return;
-    const ui::SplitterXPicture look = ui::SplitterXLook(rect.right - rect.left, rect.bottom - rect.top);
-    FillSolid(dc, ToRect(look.lightLine, rect), ToColorRef(ui::kSplitterLightColor));
-    FillSolid(dc, ToRect(look.grip, rect), ToColorRef(x->GripColor));
+    if (x) PaintGrip(dc, rect, *x);
+    // The system's dotted focus rectangle while the splitter has the
+    // keyboard, as a split container shows it.
+    if (::GetFocus() == Handle()) ::DrawFocusRect(dc, &rect);
   }
 
  protected:
@@ -44,6 +53,11 @@ class SplitterWindow : public ControlWindow {
       case WM_SETCURSOR:
         ::SetCursor(::LoadCursor(nullptr, IDC_SIZENS));
         result = TRUE;
+        return true;
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS:
+        ::InvalidateRect(Handle(), nullptr, FALSE);
+        result = 0;
         return true;
       case WM_LBUTTONDOWN:
         ::SetCapture(Handle());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/grid/order_line_grid.h"
+#include "core/services/message_box.h"
 #include "core/ui/data_grid_control.h"
 #include "core/ui/form.h"
 #include "core/ui/panel.h"
@@ -22,6 +23,7 @@
 #include "shell/win32/win32_window_system.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/window_driver.h"
+#include "tests/win32/window_probes.h"
 
 namespace vc {
 namespace {
@@ -307,6 +309,58 @@ TEST_F(accessibility_win32, a_reader_walks_the_chooser_list_and_hears_the_choice
   EXPECT_TRUE(has(selectionEvents, 2)) << selectionEvents.size();
   EXPECT_FALSE(nameEvents.empty());
   EXPECT_FALSE(liveEvents.empty());
+}
+
+TEST_F(accessibility_win32, the_link_the_keyboard_is_on_is_focused_and_announced) {
+  test::ModuleResources resources;
+  win::Win32WindowSystem windows(resources.Get());
+  ui::ScopedWindowSystem current(windows);
+  TestThreadCalls onTestThread;
+  std::unique_ptr<EventLog> events;
+  bool hooked = false;
+  long firstState = 0, secondState = 0;
+  std::vector<Event> focusEvents;
+  HWND label = nullptr;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND box = d.WaitForWindow("Prüfung Verweise", "VcardModuleDialog");
+      if (!box) return;
+      label = WindowDriver::FindChild(box, "VcardModuleHtmlLabel", "Preise oder Post");
+      HWND button = test::FocusIn(d.TestThread());  // "Schließen"
+      if (!label || !button || button == label) return;
+      onTestThread.Run([&] {
+        events = std::make_unique<EventLog>();
+        hooked = events->Hooked();
+      });
+      // Tab to the first link, Tab to the second.
+      WindowDriver::PostKey(button, VK_TAB);
+      WindowDriver::PostKey(label, VK_TAB);
+      WindowDriver::Pause(300);
+      onTestThread.Run([&] {
+        Accessible reader(label);
+        firstState = reader.State(1);
+        secondState = reader.State(2);
+        focusEvents = events->Of(label, EVENT_OBJECT_FOCUS);
+        events.reset();
+      });
+      WindowDriver::PostKey(label, VK_ESCAPE);
+    });
+    ShowMessageBox("<A HREF=\"http://example.org/preise\">Preise</A> oder "
+                   "<A HREF=\"mailto:info@example.org\">Post</A>",
+                   "", "Prüfung Verweise");
+    EXPECT_FALSE(driver.NetFired());
+  }
+  ASSERT_TRUE(label);
+  ASSERT_TRUE(hooked);
+  EXPECT_FALSE(firstState & STATE_SYSTEM_FOCUSED) << firstState;
+  EXPECT_TRUE(secondState & STATE_SYSTEM_FOCUSED) << secondState;
+  EXPECT_TRUE(secondState & STATE_SYSTEM_LINKED) << secondState;
+  // The system raises its own event for the window (child 0) as it gets
+  // the focus; the label follows with the link, and again as Tab moves on.
+  std::vector<LONG> links;
+  for (const Event& e : focusEvents)
+    if (e.child != CHILDID_SELF) links.push_back(e.child);
+  EXPECT_EQ(links, (std::vector<LONG>{1, 2}));
 }
 
 class GridAndSplitterForm : public ui::Form {

@@ -1,7 +1,8 @@
 // Link opening on the real system: the command lines the system splits,
 // programs started from the program list and through the shell's
 // associations (a harmless probe program of our own that notes how it was
-// started), the wait for a program, paint messages and the right Ctrl key.
+// started), a label's link followed from the keyboard, the wait for a
+// program, paint messages and the right Ctrl key.
 #include "shell/win32/win32_api.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "tests/win32/module_files.h"
 #include "tests/win32/time_scale.h"
 #include "tests/win32/window_driver.h"
+#include "tests/win32/window_probes.h"
 
 namespace vc {
 namespace {
@@ -195,6 +197,45 @@ TEST(link_opening, a_label_link_to_a_real_file_opens_it_through_the_shell) {
                    "Prüfung Verknüpfung");
     EXPECT_FALSE(driver.NetFired()) << "the box stayed open: the link did not open";
   }
+  const std::vector<std::string> seen = probe.Seen();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[2], document);
+}
+
+TEST(link_opening, a_label_link_reached_by_tab_opens_with_enter_and_shows_its_focus) {
+  test::TempHost host;
+  const Probe probe(host.Path("Werkzeug\\probe.exe"));
+  ASSERT_TRUE(probe.Copied());
+  const ProbeFileType type(".vclinkkeys", probe.Path());
+  const std::string document = host.Path("Preisliste.vclinkkeys");
+  host.Write("Preisliste.vclinkkeys", "Preise");
+
+  win::Win32WindowSystem windows;
+  ui::ScopedWindowSystem current(windows);
+  std::size_t focusPixels = 0;
+  bool reached = false;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND box = d.WaitForWindow("Prüfung Tastatur", "VcardModuleDialog");
+      if (!box) return;
+      HWND label = WindowDriver::FindChild(box, "VcardModuleHtmlLabel", "Siehe Preisliste");
+      HWND button = test::FocusIn(d.TestThread());
+      if (!label || !button || button == label) return;
+      const std::vector<unsigned> before = test::PixelsOf(label);
+      // Tab from "Schließen" on to the link of the text.
+      WindowDriver::PostKey(button, VK_TAB);
+      reached = WindowDriver::WaitUntil([&] { return test::FocusIn(d.TestThread()) == label; });
+      focusPixels = test::PixelsChanged(before, test::PixelsOf(label));
+      WindowDriver::PostKey(label, VK_RETURN);
+      d.WaitUntilHidden(box);
+    });
+    ShowMessageBox("Siehe <A HREF=\"file://" + document + "\">Preisliste</A>", "",
+                   "Prüfung Tastatur");
+    EXPECT_FALSE(driver.NetFired()) << "the box stayed open: Enter did not open the link";
+  }
+  EXPECT_TRUE(reached) << "Tab did not reach the label";
+  // The dotted rectangle around "Preisliste": a few dozen pixels at least.
+  EXPECT_GT(focusPixels, 40u);
   const std::vector<std::string> seen = probe.Seen();
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[2], document);

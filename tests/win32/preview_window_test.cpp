@@ -2,10 +2,14 @@
 // a link and reports a click on it only while nothing is selected, and
 // Page Down after the control handled it; a
 // splitter dragged with the mouse sizes its pane and the height written
-// when the view is freed, and the splitters draw their grip.
+// when the view is freed, and the splitters draw their grip. From the
+// keyboard: Enter with the caret on a link follows it, Tab walks pane,
+// splitter, grid, splitter, pane, a focused splitter shows the focus
+// rectangle, and Down moves it as a drag does.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "module/forms/function1_form.h"
@@ -15,11 +19,18 @@
 #include "tests/support/temp_host.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/window_driver.h"
+#include "tests/win32/window_probes.h"
 
 namespace vc {
 namespace {
 
 using test::WindowDriver;
+
+int RectHeight(HWND window) {
+  RECT r{};
+  ::GetWindowRect(window, &r);
+  return r.bottom - r.top;
+}
 
 RECT RectInParent(HWND child) {
   RECT r{};
@@ -108,6 +119,67 @@ TEST_F(PreviewWindowTest, a_dragged_splitter_sizes_the_pane_whose_height_is_writ
   EXPECT_EQ(view_->RTOP->Height(), 57);
   EXPECT_EQ(RectInParent(top).bottom - RectInParent(top).top, 57);
   EXPECT_EQ(RectInParent(splitter).top, RectInParent(top).bottom);
+  view_.reset();
+  EXPECT_NE(host_.Read("UserMode.INI").find("SmartDataGridInternalPreview.TopText.Height.=57\r\n"),
+            std::string::npos);
+}
+
+TEST_F(PreviewWindowTest, enter_follows_a_link_tab_walks_the_splitters_and_down_moves_one) {
+  view_->SetCaption("Prüfung Vorschau Tasten");
+  view_->SetBorderStyle(ui::BorderStyle::Single);
+  view_->RTOP->SetText("Siehe http://example.com/a heute");
+  view_->RBOTTOM->SetText("Unten");
+  std::vector<std::string> clicks;
+  view_->RTOP->OnHyperlinkClicked = [&](ui::RichEditWithLinks&, int, int, const std::string& text) {
+    clicks.push_back(text);
+  };
+  view_->RTOP->SetFocus();
+  const HWND top = windows_.HandleOf(*view_->RTOP);
+  const HWND splitter1 = windows_.HandleOf(*view_->SplitterX1);
+  const HWND grid = windows_.HandleOf(*view_->DataGridOrderControl);
+  const HWND splitter2 = windows_.HandleOf(*view_->SplitterX2);
+  const HWND bottom = windows_.HandleOf(*view_->RBOTTOM);
+  ASSERT_TRUE(top && splitter1 && grid && splitter2 && bottom);
+  std::vector<HWND> walked;
+  std::size_t focusPixels = 0;
+  int heightAfterDown = 0;
+  {
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND window = d.WaitForWindow("Prüfung Vorschau Tasten");
+      if (!window || !WindowDriver::WaitUntil([&] { return test::FocusIn(d.TestThread()) == top; }))
+        return;
+      // The caret in the link, off it, and in it again with a selection.
+      for (const auto& [from, to] : {std::pair{10, 10}, std::pair{2, 2}, std::pair{8, 14}}) {
+        ::PostMessageA(top, EM_SETSEL, from, to);
+        WindowDriver::PostKey(top, VK_RETURN);
+      }
+      WindowDriver::Pause(200);
+      const std::vector<unsigned> unfocused = test::PixelsOf(splitter1);
+      for (int i = 0; i < 4; ++i) {
+        HWND from = test::FocusIn(d.TestThread());
+        WindowDriver::PostKey(from, VK_TAB);
+        WindowDriver::WaitUntil([&] { return test::FocusIn(d.TestThread()) != from; }, 2000);
+        walked.push_back(test::FocusIn(d.TestThread()));
+        if (i == 0) {
+          focusPixels = test::PixelsChanged(unfocused, test::PixelsOf(splitter1));
+          WindowDriver::PostKey(splitter1, VK_DOWN);
+          WindowDriver::PostKey(splitter1, VK_DOWN);
+          WindowDriver::WaitUntil([&] { return RectHeight(top) == 57; }, 2000);
+          heightAfterDown = RectHeight(top);
+        }
+      }
+      ::PostMessageA(window, WM_CLOSE, 0, 0);
+      d.WaitUntilHidden(window);
+    });
+    view_->ShowModal();
+    EXPECT_FALSE(driver.NetFired());
+  }
+  EXPECT_EQ(clicks, (std::vector<std::string>{"http://example.com/a", "http://example.com/a"}));
+  EXPECT_EQ(walked, (std::vector<HWND>{splitter1, grid, splitter2, bottom}));
+  // The dotted rectangle along the 5-pixel splitter's edge.
+  EXPECT_GT(focusPixels, 100u);
+  EXPECT_EQ(heightAfterDown, 57);  // two steps of 10 from 37
+  EXPECT_EQ(view_->RTOP->Height(), 57);
   view_.reset();
   EXPECT_NE(host_.Read("UserMode.INI").find("SmartDataGridInternalPreview.TopText.Height.=57\r\n"),
             std::string::npos);

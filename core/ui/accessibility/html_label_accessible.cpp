@@ -43,6 +43,7 @@ AccessibleElement HtmlLabelAccessible::Element(const AccessiblePath& path) const
   element.value = document.links[std::size_t(path[0])];
   element.defaultAction = "Öffnen";
   element.states = kAccLinked | kAccFocusable;
+  if (path[0] == label_->FocusedLink()) element.states |= kAccFocused;
   return element;
 }
 
@@ -71,12 +72,13 @@ std::optional<Rect> HtmlLabelAccessible::Bounds(const AccessiblePath& path) cons
   return Rect{left, top, right - left, bottom - top};
 }
 
+std::optional<AccessiblePath> HtmlLabelAccessible::FocusedElement() const {
+  if (label_->FocusedLink() < 0) return std::nullopt;
+  return AccessiblePath{label_->FocusedLink()};
+}
+
 bool HtmlLabelAccessible::DoDefaultAction(const AccessiblePath& path) {
-  const MarkupDocument document = ParseMarkup(label_->HTMLText());
-  if (!IsLink(document, path)) return false;
-  if (FollowLabelLink(document.links[std::size_t(path[0])]) && label_->OnLinkOpened)
-    label_->OnLinkOpened();
-  return true;
+  return path.size() == 1 && label_->FollowLink(path[0]);
 }
 
 }  // namespace vc::ui

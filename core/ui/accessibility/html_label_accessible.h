@@ -3,7 +3,7 @@
 // plain text (AccessibleLabelText), and a link child per anchor, in the
 // order of the anchors, named with the anchor's text. A link's value is
 // its target and its default action ("Öffnen") follows it as a click on a
-// TSBHTM does: FollowLabelLink, then OnLinkOpened when it was opened.
+// TSBHTM and Enter on the link do (HtmlLabel::FollowLink).
 #include "core/ui/accessibility/accessible_tree.h"
 #include "core/ui/html_label.h"
 #include "core/ui/markup/text_measurer.h"
@@ -21,6 +21,8 @@ class HtmlLabelAccessible : public AccessibleTree {
   int ChildCount(const AccessiblePath& path) const override;
   AccessibleElement Element(const AccessiblePath& path) const override;
   std::optional<Rect> Bounds(const AccessiblePath& path) const override;
+  // The link the keyboard is on (HtmlLabel::FocusedLink), marked focused.
+  std::optional<AccessiblePath> FocusedElement() const override;
   bool DoDefaultAction(const AccessiblePath& path) override;
 
  private:
