@@ -3,11 +3,11 @@
 #include <oleacc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <string>
 
 #include "core/platform/floating_point.h"
 #include "core/ui/form.h"
+#include "shell/win32/com_object.h"
 #include "shell/win32/control_window.h"
 
 namespace vc::win {
@@ -61,29 +61,10 @@ bool IsPrefix(const ui::AccessiblePath& prefix, const ui::AccessiblePath& path) 
   return prefix.size() <= path.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
 }
 
-class AccessibleObject final : public IAccessible {
+class AccessibleObject final : public ComObject<IAccessible> {
  public:
   AccessibleObject(std::shared_ptr<ControlAccessibility::Anchor> anchor, ui::AccessiblePath path)
       : anchor_(std::move(anchor)), path_(std::move(path)) {}
-
-  // --- IUnknown ---
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (!out) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
-        IsEqualIID(iid, kIidAccessible)) {
-      *out = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
 
   // --- IDispatch: the interface is used by its vtable only ---
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -305,7 +286,10 @@ class AccessibleObject final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
-  ~AccessibleObject() = default;
+  ~AccessibleObject() override = default;
+  bool Answers(REFIID iid) const override {
+    return IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, kIidAccessible);
+  }
 
   // Every method: the control must still be there, nothing is thrown out,
   // and the host's floating-point settings do not reach the formatting.
@@ -367,7 +351,6 @@ class AccessibleObject final : public IAccessible {
 
   std::shared_ptr<ControlAccessibility::Anchor> anchor_;
   ui::AccessiblePath path_;
-  std::atomic<ULONG> references_{1};
 };
 
 }  // namespace
