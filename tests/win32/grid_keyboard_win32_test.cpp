@@ -1,0 +1,132 @@
+// The order-line grid's keys on the real window under Wine: the keys go
+// through the window system's key handling to the grid or to its real edit
+// controls, and the test checks what the real window shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/grid/order_line_grid.h"
+#include "core/ui/data_grid_control.h"
+#include "core/ui/form.h"
+#include "tests/win32/keyboard_walk.h"
+
+namespace vc {
+namespace {
+
+constexpr int kPieces = 2, kName = 4, kTax = 10;
+
+class GridKeysForm : public ui::Form {
+ public:
+  explicit GridKeysForm(ui::Component* owner) : Form(owner, "TGridKeysForm", "GridKeysForm") {
+    SetCaption("Prüfung Tasten");
+    SetBounds(40, 40, 760, 260);
+    Control = new ui::DataGridControl(this, "DataGridOrder");
+    Control->SetParent(this);
+    Control->SetAlign(ui::Align::Client);
+    ConfigureOrderLineGrid(Control->Grid);
+    SetActiveControl(Control);
+  }
+  ui::DataGridControl* Control;  // owned by the form
+};
+
+class GridKeyboardWin32 : public test::KeyboardWalk {
+ protected:
+  void SetUp() override {
+    grid.SetRowCount(3);
+    grid.SetCells(1, 1, "1");
+    grid.SetCells(kName, 1, "Mutter");
+    grid.SetCells(1, 2, "2");
+    grid.SetCells(kName, 2, "Schraube");
+    Show(*form);
+    gridWindow = windows.HandleOf(*form->Control);
+    ::SetFocus(gridWindow);
+    windows.ProcessMessages();
+  }
+
+  // The visible child of this class: the editor that is shown.
+  HWND Shown(const char* className) const {
+    for (HWND child = ::GetWindow(gridWindow, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      char name[64] = {};
+      ::GetClassNameA(child, name, sizeof name);
+      if (::IsWindowVisible(child) && ::lstrcmpiA(name, className) == 0) return child;
+    }
+    return nullptr;
+  }
+
+  ui::Owned<GridKeysForm> form = ui::Form::Create<GridKeysForm>(nullptr);
+  TDataGrid& grid = form->Control->Grid;
+  HWND gridWindow = nullptr;
+};
+
+TEST_F(GridKeyboardWin32, the_keys_edit_cells_open_the_pick_list_and_work_the_rows) {
+  ASSERT_EQ(::GetFocus(), gridWindow);
+  // Typing on a cell opens its editor with the character, and the
+  // keyboard goes into the editor; Enter writes the cell.
+  grid.MoveCursor(kPieces, 1);
+  Type("7");
+  HWND edit = Shown("Edit");
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(::GetFocus(), edit);
+  Press(VK_RETURN);
+  EXPECT_EQ(grid.Cells(kPieces, 1), "7");
+
+  // F2 opens the editor on a cell of the grid; Down on the last row
+  // writes the cell and appends a row.
+  grid.SetEditorMode(false);
+  grid.MoveCursor(kPieces, 2);
+  ::SetFocus(gridWindow);
+  windows.ProcessMessages();
+  ASSERT_FALSE(Shown("Edit"));
+  Press(VK_F2);
+  edit = Shown("Edit");
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(::GetFocus(), edit);
+  ::SendMessageA(edit, EM_SETSEL, 0, -1);
+  Type("4");
+  Press(VK_DOWN);
+  EXPECT_EQ(grid.Cells(kPieces, 2), "4");
+  EXPECT_EQ(grid.RowCount(), 4);
+  EXPECT_EQ(grid.Row(), 3);
+
+  // The pick list drops down with Alt+Down.
+  grid.FocusCell(kTax, 1);
+  Press(VK_F2);
+  HWND tax = Shown("ComboBox");
+  ASSERT_TRUE(tax);
+  Press(VK_DOWN, false, false, true);
+  EXPECT_TRUE(::SendMessageA(tax, CB_GETDROPPEDSTATE, 0, 0));
+  Press(VK_ESCAPE);
+  Press(VK_ESCAPE);
+  ::SetFocus(gridWindow);
+  windows.ProcessMessages();
+
+  // F8 in a cell's editor opens the second line, F8 ends it.
+  grid.UseSecondLine = true;
+  grid.FocusCell(kName, 1);
+  Press(VK_F2);
+  const int heightBefore = grid.RowHeights(1);
+  Press(VK_F8);
+  EXPECT_TRUE(grid.SecondLineMode());
+  EXPECT_GT(grid.RowHeights(1), heightBefore);
+  HWND second = Shown("Edit");
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(::GetWindowLongA(second, GWL_STYLE) & ES_MULTILINE);
+  Press(VK_F8);
+  EXPECT_FALSE(grid.SecondLineMode());
+  ::SetFocus(gridWindow);
+  windows.ProcessMessages();
+
+  // Ctrl+Insert inserts a row above the current one, Ctrl+Delete takes
+  // it away again.
+  grid.FocusCell(kName, 2);
+  Press(VK_INSERT, true);
+  EXPECT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(grid.Cells(kName, 2), "");
+  EXPECT_EQ(grid.Cells(kName, 3), "Schraube");
+  Press(VK_DELETE, true);
+  EXPECT_EQ(grid.RowCount(), 4);
+  EXPECT_EQ(grid.Cells(kName, 2), "Schraube");
+}
+
+}  // namespace
+}  // namespace vc
