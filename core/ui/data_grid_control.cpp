@@ -33,6 +33,9 @@ DataGridControl::DataGridControl(Component* owner, std::string name)
 DataGridControl::~DataGridControl() { Grid.SetView(nullptr); }
 
 bool DataGridControl::KeyDown(int key, ShiftState shift) {
+  // The column's menu, in the editor as in the grid: a right click opens
+  // it over the cell the editor covers too.
+  if (IsContextMenuKey(key, shift) && ContextMenu(std::nullopt)) return true;
   const TShiftState state = GridShiftState(shift);
   if (Grid.EditorFocused()) {
     if (OnReadEditor) OnReadEditor();

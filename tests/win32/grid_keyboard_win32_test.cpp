@@ -3,12 +3,15 @@
 // controls, and the test checks what the real window shows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/grid/order_line_grid.h"
 #include "core/ui/data_grid_control.h"
 #include "core/ui/form.h"
+#include "core/ui/popup_menu.h"
 #include "tests/win32/keyboard_walk.h"
+#include "tests/win32/window_driver.h"
 
 namespace vc {
 namespace {
@@ -126,6 +129,59 @@ TEST_F(GridKeyboardWin32, the_keys_edit_cells_open_the_pick_list_and_work_the_ro
   Press(VK_DELETE, true);
   EXPECT_EQ(grid.RowCount(), 4);
   EXPECT_EQ(grid.Cells(kName, 2), "Schraube");
+}
+
+// The column's menu opens as the system's menu window, where the keys or
+// the mouse put it; the first item chosen with Down and Enter runs.
+TEST_F(GridKeyboardWin32, shift_f10_the_applications_key_and_a_right_click_open_the_columns_menu) {
+  int copied = 0;
+  TPopupMenu menu{"PopupBezeichnung"};
+  menu.Items = {{"Kopieren", true, [&] { ++copied; }}, {"Löschen", true, nullptr}};
+  grid.Columns()[kName].PopupMenu = &menu;
+  grid.MoveCursor(kName, 2);
+  const TRect cell = grid.CellRect(kName, 2);
+  POINT below{cell.Left, cell.Bottom}, clicked{cell.Left + 10, cell.Top + 3};
+  ::ClientToScreen(gridWindow, &below);
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    POINT expected;
+  };
+  const Case cases[] = {
+      {"Shift+F10", [&] { Press(VK_F10, false, true); }, below},
+      {"Applications key", [&] { Press(VK_APPS); }, below},
+      {"right click",
+       [&] {
+         ::PostMessageA(gridWindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(clicked.x, clicked.y));
+         ::PostMessageA(gridWindow, WM_RBUTTONUP, 0, MAKELPARAM(clicked.x, clicked.y));
+         windows.ProcessMessages();
+       },
+       [&] {
+         POINT p = clicked;
+         ::ClientToScreen(gridWindow, &p);
+         return p;
+       }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RECT shown{};
+    {
+      test::WindowDriver driver([&](test::WindowDriver& d) {
+        HWND popup = d.WaitForWindow(nullptr, "#32768");
+        if (!popup) return;
+        ::GetWindowRect(popup, &shown);
+        test::WindowDriver::PostKey(popup, VK_DOWN);
+        test::WindowDriver::PostKey(popup, VK_RETURN);
+        d.WaitUntilHidden(popup);
+      });
+      c.open();
+    }
+    EXPECT_EQ(shown.left, c.expected.x);
+    EXPECT_EQ(shown.top, c.expected.y);
+  }
+  EXPECT_EQ(copied, 3);
+  EXPECT_EQ(grid.Col(), kName);
+  EXPECT_EQ(grid.Row(), 2);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ class KeyboardWalk : public ::testing::Test {
   }
 
   // A key pressed on the focused window (the form when none), with Ctrl,
-  // Shift or Alt held or not. With Alt it comes as the system sends it: a
-  // system key with the Alt bit set.
+  // Shift or Alt held or not. With Alt (and F10) it comes as the system
+  // sends it: a system key, with the Alt bit set when Alt is held.
   void Press(int key, bool ctrl = false, bool shift = false, bool alt = false) {
     BYTE state[256] = {};
     ::GetKeyboardState(state);
@@ -38,12 +38,13 @@ class KeyboardWalk : public ::testing::Test {
     HWND target = ::GetFocus() ? ::GetFocus() : window;
     MSG message{};
     message.hwnd = target;
-    message.message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const bool system = alt || key == VK_F10;
+    message.message = system ? WM_SYSKEYDOWN : WM_KEYDOWN;
     message.wParam = WPARAM(key);
     message.lParam = 1 | altBit;
     windows.HandleQueuedMessage(message);
     message.hwnd = ::GetFocus() ? ::GetFocus() : target;
-    message.message = alt ? WM_SYSKEYUP : WM_KEYUP;
+    message.message = system ? WM_SYSKEYUP : WM_KEYUP;
     message.lParam = LPARAM(0xC0000001) | altBit;
     windows.HandleQueuedMessage(message);
     windows.ProcessMessages();
