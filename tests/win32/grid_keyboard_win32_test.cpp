@@ -184,5 +184,42 @@ TEST_F(GridKeyboardWin32, shift_f10_the_applications_key_and_a_right_click_open_
   EXPECT_EQ(grid.Row(), 2);
 }
 
+// A child's rectangle in its parent's client coordinates.
+RECT InParent(HWND child) {
+  RECT r{};
+  ::GetWindowRect(child, &r);
+  ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The real grid sized and moved by keys: the look-up editor shown over the
+// cell afterwards spans the column's new rectangle.
+TEST_F(GridKeyboardWin32, ctrl_shift_arrows_size_and_alt_shift_arrows_move_the_real_column) {
+  grid.MoveCursor(kName, 1);
+  const TRect before = grid.CellRect(kName, 1);
+  Press(VK_RIGHT, true, true);
+  Press(VK_RIGHT, true, true);
+  Press(VK_DOWN, true, true);
+  const TRect sized = grid.CellRect(kName, 1);
+  EXPECT_EQ(sized.Left, before.Left);
+  EXPECT_EQ(sized.Width(), before.Width() + 16);
+  EXPECT_EQ(sized.Height(), before.Height() + 8);
+  Press(VK_F2);
+  HWND edit = Shown("Edit"), button = Shown("Button");
+  ASSERT_TRUE(edit && button);
+  EXPECT_EQ(InParent(edit).left, sized.Left);
+  EXPECT_EQ(InParent(button).right, sized.Right);
+  EXPECT_EQ(InParent(edit).bottom, sized.Bottom);
+
+  // Alt+Shift+Right from the editor: the column goes one on, with its
+  // TColumn and its width, and the cursor along.
+  Press(VK_RIGHT, false, true, true);
+  EXPECT_EQ(grid.Columns()[kName + 1].FieldName(), "Bezeichnung1");
+  EXPECT_EQ(grid.Col(), kName + 1);
+  EXPECT_EQ(grid.CellRect(kName + 1, 1).Width(), sized.Width());
+  EXPECT_EQ(grid.Cells(kName + 1, 1), "Mutter");
+  EXPECT_EQ(::GetFocus(), gridWindow) << "the editor closed, as after a drag";
+}
+
 }  // namespace
 }  // namespace vc
