@@ -95,6 +95,17 @@ class T_CustomGrid {
   // A key for the grid itself (not its editor): OnKeyDown first, then the
   // base grid's moves. key becomes 0 when used.
   virtual void KeyDown(int& key, TShiftState shift);
+  // Sizing and moving by keys (custom_grid_layout_keys.cpp): Ctrl+Shift+
+  // Left/Right narrow and widen the current column (goColSizing), Ctrl+
+  // Shift+Up/Down lower and raise the current row (goRowSizing), by 8
+  // pixels within 4 and 2000; Alt+Shift+Left/Right move the current column
+  // past its neighbour in sight (goColMoving), Alt+Shift+Up/Down the
+  // current row (goRowMoving), as a drag moves them; the cursor moves
+  // along. False, and nothing done, when the option is off or the key is
+  // none of these.
+  enum class LayoutKeyKind { None, SizeColumn, SizeRow, MoveColumn, MoveRow };
+  static LayoutKeyKind LayoutKeyOf(int key, TShiftState shift);
+  bool LayoutKey(int key, TShiftState shift);
   // A typed character: with goEditing, Backspace or any character from 32
   // up opens the editor and passes it on.
   virtual void KeyPress(char c);

@@ -145,12 +145,14 @@ class TDataGrid : public T_StringGrid {
   void SetGridReadOnly(bool readOnly);
 
   // --- keys ---
-  // A key for the grid: the order-line keys (Enter, End, Left, Right over
-  // the navigable columns; appending, inserting and deleting rows), then
-  // the base grid's.
+  // A key for the grid: the sizing and moving keys (LayoutKey), the
+  // order-line keys (Enter, End, Left, Right over the navigable columns;
+  // appending, inserting and deleting rows), then the base grid's.
   void KeyDown(int& key, TShiftState shift) override;
   // A key while the active editor has the keyboard: the keys the grid
   // takes are used here (key becomes 0); any other stays for the editor.
+  // The sizing and moving keys are the grid's, but Ctrl+Shift+Left/Right
+  // (the edit control's selection by words).
   void EditorKeyDown(int& key, TShiftState shift);
   void EditorKeyPress(char c) override;
   // A column the order-line keys stop at on the current row: at least 16

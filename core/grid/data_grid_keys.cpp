@@ -28,7 +28,7 @@ int TDataGrid::NextNavigable(int col) const {
 }
 
 void TDataGrid::KeyDown(int& key, TShiftState shift) {
-  if (OrderLineKey(key, shift)) {
+  if (LayoutKey(key, shift) || OrderLineKey(key, shift)) {
     key = 0;
     return;
   }
@@ -121,6 +121,12 @@ bool TDataGrid::OrderLineKey(int key, TShiftState shift) {
 
 void TDataGrid::EditorKeyDown(int& key, TShiftState shift) {
   if (!activeEditor_) return;
+  // Sizing and moving work from the editor too, but Ctrl+Shift+Left/Right:
+  // they stay the edit control's selection by words.
+  if (LayoutKeyOf(key, shift) != LayoutKeyKind::SizeColumn && LayoutKey(key, shift)) {
+    key = 0;
+    return;
+  }
   if (activeEditor_->Kind() == TInplaceEditorKind::SecondEdit)
     SecondEditorKey(key, shift);
   else

@@ -33,6 +33,9 @@ DataGridControl::DataGridControl(Component* owner, std::string name)
 DataGridControl::~DataGridControl() { Grid.SetView(nullptr); }
 
 bool DataGridControl::KeyDown(int key, ShiftState shift) {
+  // The column's menu, from the cell's editor as from the grid: the editor
+  // stands for its cell (its own menu stays behind Ctrl, as with the mouse).
+  if (IsContextMenuKey(key, shift) && ContextMenu(std::nullopt)) return true;
   const TShiftState state = GridShiftState(shift);
   if (Grid.EditorFocused()) {
     if (OnReadEditor) OnReadEditor();

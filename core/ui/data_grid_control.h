@@ -6,6 +6,7 @@
 // take the typing; a window system with real edit controls says so with
 // SetRealEditors and then only keys the grid uses are taken here.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/grid/data_grid.h"
@@ -26,6 +27,11 @@ class DataGridControl : public Control, public TGridView {
   void DoEnter() override;
   void DoExit() override;
   bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+  // Opens a column's popup menu over the grid (ColumnMenuPlace says which
+  // and where): a right click gives its client point, the keyboard none.
+  // False when that column has no menu that pops up by itself.
+  bool ContextMenu(std::optional<TPoint> clientPoint);
 
   bool RealEditors() const { return realEditors_; }
   void SetRealEditors(bool on) { realEditors_ = on; }
@@ -62,5 +68,21 @@ class DataGridControl : public Control, public TGridView {
 
 // The framework's shift state as the grid's.
 TShiftState GridShiftState(ShiftState shift);
+
+// The keys that open a control's popup menu without a mouse: Shift+F10
+// and the Applications key, as everywhere in the system.
+bool IsContextMenuKey(int key, ShiftState shift);
+
+// Which column's menu opens over the grid, and where (client coordinates).
+// A right click at a point: the menu of the data cell's column under it, at
+// the point. The keyboard (no point): the current column's, at the current
+// cell's bottom left corner, as a right click on it would. No menu over a
+// fixed cell, outside the cells, or for a column without a menu that pops
+// up by itself.
+struct GridMenuPlace {
+  TPopupMenu* menu = nullptr;  // not owned
+  TPoint at;
+};
+GridMenuPlace ColumnMenuPlace(const TDataGrid& grid, std::optional<TPoint> clientPoint);
 
 }  // namespace vc::ui

@@ -14,6 +14,7 @@
 #include "core/ui/html_label.h"
 #include "core/ui/list_box.h"
 #include "core/ui/open_dialog.h"
+#include "core/ui/popup_menu.h"
 
 namespace vc::ui {
 
@@ -225,6 +226,11 @@ bool HeadlessWindowSystem::ExecuteOpenDialog(OpenDialog& dialog) {
 }
 
 void HeadlessWindowSystem::ShowPlainMessage(const std::string& text) { Record("plain: " + text); }
+
+int HeadlessWindowSystem::TrackPopupMenu(Control&, const TPopupMenu& menu, TPoint screen) {
+  Record("popup: " + menu.Name + " at " + std::to_string(screen.X) + "," + std::to_string(screen.Y));
+  return MenuChoice;
+}
 
 void HeadlessWindowSystem::RegisterDropTarget(Form& form, DropTarget& target) {
   dropTargets_.push_back({&form, &target});

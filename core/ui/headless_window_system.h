@@ -79,6 +79,7 @@ class HeadlessWindowSystem : public WindowSystem, public ClipboardSource {
   // (a form that asks, left idle),
   // "drop-target: NAME", "drop-revoked: NAME", "drag-effect: copy|none"
   // (what a drag shows just before it drops),
+  // "popup: NAME at X,Y" (a popup menu, where on the screen it opened),
   // "error: TEXT" (a script step that did not fit).
   // A message box is a modal form like any other: script steps go to it
   // while it is open (ClickOn with a button's name, Press(VK_ESCAPE_), ...).
@@ -118,6 +119,10 @@ class HeadlessWindowSystem : public WindowSystem, public ClipboardSource {
   // Every character is 6 pixels wide (7 in bold), a line 13 pixels high.
   int TextWidth(const TFont& font, const std::string& text) override;
   int TextHeight(const TFont&) override { return 13; }
+  // Logged; answers MenuChoice.
+  int TrackPopupMenu(Control& owner, const TPopupMenu& menu, TPoint screen) override;
+  // The item the user chooses in every popup menu; -1 cancels it.
+  int MenuChoice = -1;
 
   // The screen the tests pretend: one 1024 x 768 monitor by default.
   void SetMonitors(std::vector<MonitorInfo> monitors) { monitors_ = std::move(monitors); }

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/grid/grid_types.h"
 #include "core/ui/types.h"
+
+namespace vc {
+class TPopupMenu;
+}
 
 namespace vc::ui {
 
@@ -90,6 +95,12 @@ class WindowSystem {
   // The width of a vertical scroll bar; the default is the one of the
   // system's standard metrics.
   virtual int VerticalScrollBarWidth() { return 17; }
+  // Shows a popup menu with its top left corner at a point of the screen,
+  // owned by the control's window, until the user chose or cancelled: the
+  // index of the chosen item, -1 for none. The default shows nothing.
+  virtual int TrackPopupMenu(Control& /*owner*/, const TPopupMenu& /*menu*/, TPoint /*screen*/) {
+    return -1;
+  }
 };
 
 // The window system in use; nullptr before one was set (pure model tests).

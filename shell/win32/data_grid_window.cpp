@@ -112,6 +112,26 @@ class DataGridWindow : public ControlWindow {
       case WM_CHAR:
         RunUserInput([&] { control_->KeyPress(char(wParam)); });
         return true;
+      case WM_CONTEXTMENU: {
+        // A right click (its screen point) or the keyboard (-1): the
+        // column's menu; without one the parent may have its own.
+        std::optional<TPoint> at;
+        if (lParam != -1) {
+          POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+          ::ScreenToClient(Handle(), &p);
+          at = TPoint{p.x, p.y};
+        }
+        bool opened = false;
+        RunUserInput([&] { opened = control_->ContextMenu(at); });
+        if (opened) return true;
+        break;
+      }
+      case WM_KEYUP:
+        // The grid answers the Applications key as it goes down (so does
+        // the headless system); the system's own menu on its release would
+        // open a second one.
+        if (wParam == VK_APPS) return true;
+        break;
       case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         return true;

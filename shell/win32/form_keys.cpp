@@ -60,7 +60,9 @@ ui::ShiftState CurrentShiftState(const MSG& message) {
   ui::ShiftState shift;
   shift.shift = ::GetKeyState(VK_SHIFT) < 0;
   shift.ctrl = ::GetKeyState(VK_CONTROL) < 0;
-  shift.alt = message.message == WM_SYSKEYDOWN || ::GetKeyState(VK_MENU) < 0;
+  // F10 comes as a system key without Alt: only the context bit says Alt.
+  const bool altBit = (message.lParam & (LPARAM(1) << 29)) != 0;
+  shift.alt = (message.message == WM_SYSKEYDOWN && altBit) || ::GetKeyState(VK_MENU) < 0;
   return shift;
 }
 

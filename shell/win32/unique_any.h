@@ -21,5 +21,6 @@ using unique_hdc = unique_any<HDC, ::DeleteDC>;
 // A library loaded by LoadLibrary (calchost loads the module for its pictures).
 using unique_hmodule = unique_any<HMODULE, ::FreeLibrary>;
 using unique_hwnd = unique_any<HWND, ::DestroyWindow>;
+using unique_hmenu = unique_any<HMENU, ::DestroyMenu>;
 
 }  // namespace vc::win

@@ -67,6 +67,7 @@ class Win32WindowSystem : public ui::WindowSystem, public ui::ClipboardSource {
   ui::Rect PageDisplayArea(const ui::PageControl& pages) override;
   ui::Extent FrameExtent(const ui::Form& form) override;
   int VerticalScrollBarWidth() override;
+  int TrackPopupMenu(ui::Control& owner, const TPopupMenu& menu, TPoint screen) override;
 
   // --- for the windows of this system ---
   ControlWindow* WindowOf(const ui::Control& control) const;
