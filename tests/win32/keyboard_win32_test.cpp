@@ -120,16 +120,18 @@ TEST_F(KeyboardWalk, tab_walks_the_preview_from_pane_to_grid_to_pane) {
   view->RBOTTOM->SetText("unten");
   Show(*view);
   HWND top = windows.HandleOf(*view->RTOP), grid = windows.HandleOf(*view->DataGridOrderControl),
-       bottom = windows.HandleOf(*view->RBOTTOM);
-  ASSERT_TRUE(top && grid && bottom);
+       bottom = windows.HandleOf(*view->RBOTTOM), upper = windows.HandleOf(*view->SplitterX1),
+       lower = windows.HandleOf(*view->SplitterX2);
+  ASSERT_TRUE(top && grid && bottom && upper && lower);
   ::SetFocus(top);
   windows.ProcessMessages();
+  // Each splitter stands between the two panes it divides.
   std::vector<HWND> walked;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 5; ++i) {
     Press(VK_TAB);
     walked.push_back(::GetFocus());
   }
-  EXPECT_EQ(walked, (std::vector<HWND>{grid, bottom, top}));
+  EXPECT_EQ(walked, (std::vector<HWND>{upper, grid, lower, bottom, top}));
   Press(VK_TAB, false, true);
   EXPECT_EQ(::GetFocus(), bottom);
   // Ctrl+Tab stays inside the pane (a read-only pane takes no tab).
