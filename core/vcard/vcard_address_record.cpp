@@ -90,6 +90,9 @@ void PlaceContact(std::vector<std::string>& lines, int target, const std::string
 }  // namespace
 
 bool IsImportedProperty(std::string_view name) {
+  // Asked of every content line: most names (PHOTO, VERSION, NOTE ...) are
+  // of another length.
+  if (name.empty() || name.size() > 5) return false;
   return EqualsUpper(name, "N") || EqualsUpper(name, "FN") || EqualsUpper(name, "ORG") ||
          EqualsUpper(name, "TEL") || EqualsUpper(name, "EMAIL") || EqualsUpper(name, "ADR");
 }

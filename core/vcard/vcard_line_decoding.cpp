@@ -1,6 +1,5 @@
 #include "core/vcard/vcard_line_decoding.h"
 
-#include <optional>
 
 #include "core/platform/cp1252.h"
 #include "core/platform/platform.h"
@@ -75,9 +74,15 @@ void AppendDecodedValue(std::string_view value, bool quotedPrintable, unsigned c
 }  // namespace
 
 void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
-  std::vector<std::optional<std::u16string>> decoded(lines.size());
+  // The lines that need more than their bytes, by index; most cards of a
+  // German address book have none, or only quoted-printable umlauts.
+  struct Decoded {
+    std::size_t line;
+    std::u16string text;
+    bool needsTransliteration;
+  };
+  std::vector<Decoded> decoded;
   CyrillicTableChoice cyrillic;
-  bool anyDecoded = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     const CardProperty property = ParseCardProperty(line);
@@ -87,7 +92,7 @@ void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
     if (!quotedPrintable && encoding == CardEncoding::Ansi &&
         (codePage == 0 || codePage == kWindows1252))
       continue;  // already ANSI
-    std::u16string& text = decoded[i].emplace();
+    std::u16string text;
     text.reserve(line.size());
     if (!property.hasValue) {
       AppendCardText(line, encoding, text);
@@ -96,13 +101,19 @@ void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
       AppendCardText(std::string_view(line).substr(0, valueStart), encoding, text);
       AppendDecodedValue(property.value, quotedPrintable, codePage, encoding, text);
     }
-    cyrillic.Add(*decoded[i]);
-    anyDecoded = true;
+    // Text the code page holds whole has no Cyrillic to choose a table by.
+    const bool needsTransliteration = NeedsTransliteration(text);
+    if (needsTransliteration) cyrillic.Add(text);
+    decoded.push_back(Decoded{i, std::move(text), needsTransliteration});
   }
-  if (!anyDecoded) return;
+  if (decoded.empty()) return;
   const CyrillicTable table = cyrillic.Table();
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (decoded[i]) lines[i] = CurrentPlatform().WideToAnsi(TransliterateText(*decoded[i], table));
+  for (const Decoded& d : decoded) {
+    if (d.needsTransliteration)
+      lines[d.line] = CurrentPlatform().WideToAnsi(TransliterateText(d.text, table));
+    else
+      lines[d.line] = CurrentPlatform().WideToAnsi(d.text);
+  }
 }
 
 }  // namespace vc

@@ -2,6 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "FindLineBreak reads hits lowest byte first");
 
@@ -39,22 +44,40 @@ int FirstHit(const Bytes& hits) {
   return -1;
 }
 
+// Whether any byte of the 64 from `at` may end a line. With SSE2: CR (13),
+// LF (10) and zero are all at most 13, and a photo's body holds no byte that
+// low, so the smallest byte of the four blocks tells. Without: the blocks
+// are searched for the three bytes themselves.
+#if defined(__SSE2__)
+bool MayHoldLineEnd(const char* at) {
+  auto load = [at](int offset) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + offset));
+  };
+  const __m128i least = _mm_min_epu8(_mm_min_epu8(load(0), load(16)), _mm_min_epu8(load(32), load(48)));
+  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(least, _mm_set1_epi8(13)), least);
+  return _mm_movemask_epi8(low) != 0;
+}
+#else
+bool MayHoldLineEnd(const char* at) {
+  Bytes a, b, c, d;
+  LineEndsAt(at, a);
+  LineEndsAt(at + 16, b);
+  LineEndsAt(at + 32, c);
+  LineEndsAt(at + 48, d);
+  a |= b | c | d;
+  return FirstHit(a) >= 0;
+}
+#endif
+
 std::size_t FindLineBreak(std::string_view text, std::size_t from) {
   const char* data = text.data();
   std::size_t i = from;
-  Bytes a, b, c, d;
-  // Four blocks at a time through a photo's body, then block by block.
-  for (; i + 4 * sizeof(Bytes) <= text.size(); i += 4 * sizeof(Bytes)) {
-    LineEndsAt(data + i, a);
-    LineEndsAt(data + i + 16, b);
-    LineEndsAt(data + i + 32, c);
-    LineEndsAt(data + i + 48, d);
-    a |= b | c | d;
-    if (FirstHit(a) >= 0) break;
-  }
+  // Sixty-four bytes at a time through a photo's body, then block by block.
+  while (i + 4 * sizeof(Bytes) <= text.size() && !MayHoldLineEnd(data + i)) i += 4 * sizeof(Bytes);
+  Bytes hits;
   for (; i + sizeof(Bytes) <= text.size(); i += sizeof(Bytes)) {
-    LineEndsAt(data + i, a);
-    const int hit = FirstHit(a);
+    LineEndsAt(data + i, hits);
+    const int hit = FirstHit(hits);
     if (hit >= 0) return i + std::size_t(hit);
   }
   for (; i < text.size(); ++i)
@@ -188,7 +211,11 @@ struct ContentLine {
   // Kept for its name, which its first physical line held whole (the
   // value's colon stood on it): no boundary, and wanted.
   bool knownWanted = false;
-  bool quotedPrintable = false;
+  // Whether the value is quoted-printable matters only at a soft break, so
+  // it is decided there (QuotedPrintable), from the parameters of the first
+  // physical line, or of the unfolded header once a fold completed it.
+  std::string_view parameters;
+  std::optional<bool> quotedPrintable;
   // The parameters are complete once the value's colon has been seen; until
   // then a fold may still bring ENCODING=QUOTED-PRINTABLE.
   bool headerComplete = false;
@@ -200,12 +227,22 @@ struct ContentLine {
     open = true;
     const bool boundary = IsBoundaryName(property.name);
     kept = boundary || wanted(property.name);
-    quotedPrintable = IsQuotedPrintable(property);
+    parameters = property.parameters;
+    quotedPrintable.reset();
     headerComplete = property.hasValue;
     knownWanted = kept && !boundary && headerComplete;
     text.clear();
     if (kept) text.assign(line);
     endsWithSoftBreak = !line.empty() && line.back() == '=';
+  }
+
+  bool QuotedPrintable() {
+    if (!quotedPrintable) {
+      CardProperty property;
+      property.parameters = parameters;
+      quotedPrintable = IsQuotedPrintable(property);
+    }
+    return *quotedPrintable;
   }
 
   void ContinueAfterSoftBreak(std::string_view line) {
@@ -239,7 +276,7 @@ void ForEachCardLines(std::string_view text,
   ContentLine current;
   bool emptyAfterSoftBreak = false;
   auto take = [&](std::string_view line) {
-    if (current.open && current.quotedPrintable && current.endsWithSoftBreak) {
+    if (current.open && current.endsWithSoftBreak && current.QuotedPrintable()) {
       // Phone exports put empty lines between the pieces of a soft-broken
       // value, and CR CR LF line ends read as an empty line after each line:
       // the value goes on behind them, unless a new content line follows.

@@ -17,6 +17,10 @@ std::string_view StripBlanks(std::string_view text) {
 }
 
 std::size_t FindValueColon(std::string_view line, std::size_t from) {
+  // Nearly every line has no quote before its colon.
+  const std::size_t colon = line.find(':', from);
+  if (colon == std::string_view::npos || line.substr(from, colon - from).find('"') == std::string_view::npos)
+    return colon;
   bool quoted = false;
   for (std::size_t i = from; i < line.size(); ++i) {
     if (line[i] == '"')
@@ -24,7 +28,7 @@ std::size_t FindValueColon(std::string_view line, std::size_t from) {
     else if (line[i] == ':' && !quoted)
       return i;
   }
-  return line.find(':', from);
+  return colon;
 }
 
 }  // namespace

@@ -316,13 +316,16 @@ CyrillicTable CyrillicTableChoice::Table() const {
   return CyrillicTable::Russian;
 }
 
+bool NeedsTransliteration(std::u16string_view text) {
+  for (char16_t c : text)
+    if (c >= 0x80 && !(c >= 0xA0 && c <= 0xFF) && !InWindows1252(c)) return true;
+  return false;
+}
+
 std::u16string TransliterateText(std::u16string_view source, CyrillicTable table) {
   // Most names of a German address book need nothing: no mark to compose,
   // no letter the code page lacks.
-  bool allInWindows1252 = true;
-  for (char16_t c : source)
-    allInWindows1252 = allInWindows1252 && (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || InWindows1252(c));
-  if (allInWindows1252) return std::u16string(source);
+  if (!NeedsTransliteration(source)) return std::u16string(source);
   const std::u16string text = ComposeAccents(source);
   std::u16string out;
   out.reserve(text.size() + text.size() / 4);

@@ -39,5 +39,8 @@ class CyrillicTableChoice {
 // that becomes several letters is written "Sh" inside a word of small
 // letters and "SH" in a word of capitals.
 std::u16string TransliterateText(std::u16string_view text, CyrillicTable table);
+// False when TransliterateText gives the text back as it is: every
+// character is one Windows-1252 has (so no mark to compose either).
+bool NeedsTransliteration(std::u16string_view text);
 
 }  // namespace vc
