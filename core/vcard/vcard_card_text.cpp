@@ -17,9 +17,7 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 bool AnyLineHoldsUtf8MultiByte(const std::vector<std::string>& lines) {
   bool multiByte = false;
   for (const std::string& line : lines) {
-    bool plainAscii = true;
-    for (char c : line) plainAscii = plainAscii && static_cast<unsigned char>(c) < 0x80;
-    if (plainAscii) continue;
+    if (IsPlainAscii(line)) continue;
     if (!HoldsUtf8MultiByte(line)) return false;
     multiByte = true;
   }

@@ -1,5 +1,8 @@
 #include "core/vcard/vcard_charset.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "core/platform/cp1252.h"
 #include "core/platform/platform.h"
 
@@ -82,6 +85,19 @@ bool HoldsUtf8MultiByte(std::string_view text) {
       break;
     }
   return multiByte && IsValidUtf8(std::string(text));
+}
+
+bool IsPlainAscii(std::string_view text) {
+  // Eight bytes at a time: every line of every card is asked.
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & 0x8080808080808080u) return false;
+  }
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  return true;
 }
 
 }  // namespace vc

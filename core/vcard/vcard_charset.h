@@ -26,4 +26,7 @@ unsigned CodePageOfCharset(std::string_view name);
 // its own code page (ANSI "ü" = FC) is not valid UTF-8.
 bool HoldsUtf8MultiByte(std::string_view text);
 
+// True when every byte is below 0x80: text every code page reads alike.
+bool IsPlainAscii(std::string_view text);
+
 }  // namespace vc

@@ -1,6 +1,5 @@
 #include "core/vcard/vcard_line_decoding.h"
 
-
 #include "core/platform/cp1252.h"
 #include "core/platform/platform.h"
 #include "core/vcard/vcard_charset.h"
@@ -14,12 +13,6 @@ namespace {
 
 constexpr unsigned kUtf8 = 65001;
 constexpr unsigned kWindows1252 = 1252;
-
-bool IsPlainAscii(std::string_view text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
 
 // Appends bytes in a code page; false when the system cannot convert from
 // it.

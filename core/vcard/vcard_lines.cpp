@@ -123,7 +123,10 @@ bool IsBoundaryLine(std::string_view line) {
 // the next.
 bool SplitsIntoGluedCards(std::string_view line, std::string_view& end, std::string_view& begin) {
   constexpr std::string_view kEnd = "END:VCARD";
-  if (line.size() <= kEnd.size() || !EqualsUpper(line.substr(0, kEnd.size()), kEnd)) return false;
+  // Asked of every physical line, photo lines above all.
+  if (line.size() <= kEnd.size() || (line[0] != 'E' && line[0] != 'e') ||
+      !EqualsUpper(line.substr(0, kEnd.size()), kEnd))
+    return false;
   std::string_view rest = line.substr(kEnd.size());
   while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
   if (!IsCardBoundary(ParseCardProperty(rest), "BEGIN")) return false;
@@ -133,6 +136,7 @@ bool SplitsIntoGluedCards(std::string_view line, std::string_view& end, std::str
 }
 
 bool IsBoundaryName(std::string_view name) {
+  if (name.size() != 5 && name.size() != 3) return false;
   return EqualsUpper(name, "BEGIN") || EqualsUpper(name, "END");
 }
 
