@@ -47,6 +47,10 @@ char BestFit(char16_t c) {
 
 }  // namespace
 
+int Cp1252ByteOf(char32_t character) {
+  return character > 0xFFFF ? -1 : ExactByte(char16_t(character));
+}
+
 char16_t Cp1252ToUnicode(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F && kHigh[byte - 0x80] != 0) return kHigh[byte - 0x80];
   return byte;

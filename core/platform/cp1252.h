@@ -7,6 +7,9 @@
 namespace vc {
 
 char16_t Cp1252ToUnicode(unsigned char byte);
+// The Windows-1252 byte of a character, -1 when the code page has none (no
+// best fit).
+int Cp1252ByteOf(char32_t character);
 // Unicode to Windows-1252 with best fit (accented letters the code page
 // lacks lose their accent, typographic marks become their plain forms);
 // '?' for anything else.

@@ -28,6 +28,9 @@ class Platform {
   // become their best-fit form or '?'.
   virtual std::string WideToAnsi(const std::u16string& text) = 0;
   virtual std::u16string AnsiToWide(const std::string& text) = 0;
+  // The ANSI code page's number (1252 for Windows-1252, the only one the
+  // POSIX platform knows).
+  virtual unsigned AnsiCodePage() = 0;
   // Text in the Windows code page `codePage` (932 Shift_JIS, 1251, 28595
   // ISO-8859-5 ...) as UTF-16; bytes the code page does not define become
   // U+FFFD or the code page's own default. False, with `wide` untouched, when
@@ -102,6 +105,7 @@ class OverridingPlatform : public Platform {
   }
   std::string WideToAnsi(const std::u16string& t) override { return inner_.WideToAnsi(t); }
   std::u16string AnsiToWide(const std::string& t) override { return inner_.AnsiToWide(t); }
+  unsigned AnsiCodePage() override { return inner_.AnsiCodePage(); }
   bool CodePageToWide(unsigned c, std::string_view b, std::u16string& w) override {
     return inner_.CodePageToWide(c, b, w);
   }

@@ -1,5 +1,7 @@
 #include "core/vcard/vcard_line_decoding.h"
 
+#include <optional>
+
 #include "core/platform/cp1252.h"
 #include "core/platform/platform.h"
 #include "core/vcard/vcard_charset.h"
@@ -64,6 +66,38 @@ void AppendDecodedValue(std::string_view value, bool quotedPrintable, unsigned c
   AppendCardText(value, encoding, out);
 }
 
+// Appends UTF-8 bytes as Windows-1252; false at an invalid sequence or a
+// character the code page lacks.
+bool AppendUtf8AsWindows1252(std::string_view bytes, std::string& out) {
+  std::u16string wide;
+  AppendUtf8AsUtf16(bytes, wide);
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    // U+FFFD stands for an invalid sequence; a surrogate for a character
+    // beyond the code page.
+    const int byte = wide[i] == 0xFFFD ? -1 : Cp1252ByteOf(wide[i]);
+    if (byte < 0) return false;
+    out += char(byte);
+  }
+  return true;
+}
+
+// A quoted-printable UTF-8 value (the common line of a phone's vCard 2.1)
+// straight into Windows-1252 where that gives what the way through UTF-16
+// gives: the ANSI code page is Windows-1252, the text that stood unencoded is
+// ASCII, and the code page has every encoded character, so nothing is
+// transliterated and no Cyrillic takes part in the card's table. False
+// otherwise, `out` then unspecified.
+bool DecodeUtf8QuotedPrintableToWindows1252(std::string_view value, std::string& out) {
+  bool ok = true;
+  WalkQuotedPrintable(
+      value, [&](std::string_view bytes) { ok = ok && AppendUtf8AsWindows1252(bytes, out); },
+      [&](std::string_view text) {
+        ok = ok && IsPlainAscii(text);
+        if (ok) out.append(text);
+      });
+  return ok;
+}
+
 }  // namespace
 
 void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
@@ -76,12 +110,23 @@ void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
   };
   std::vector<Decoded> decoded;
   CyrillicTableChoice cyrillic;
+  std::optional<bool> ansiIsWindows1252;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     const CardProperty property = ParseCardProperty(line);
     const bool quotedPrintable = property.hasValue && IsQuotedPrintable(property);
     if (!quotedPrintable && IsPlainAscii(line)) continue;
     const unsigned codePage = CodePageOfCharset(DeclaredCharset(property.parameters));
+    if (quotedPrintable && codePage == kUtf8) {
+      if (!ansiIsWindows1252) ansiIsWindows1252 = CurrentPlatform().AnsiCodePage() == kWindows1252;
+      const std::size_t valueStart = std::size_t(property.value.data() - line.data());
+      std::string ansi(line, 0, valueStart);
+      if (*ansiIsWindows1252 && IsPlainAscii(ansi) &&
+          DecodeUtf8QuotedPrintableToWindows1252(property.value, ansi)) {
+        lines[i] = std::move(ansi);
+        continue;
+      }
+    }
     if (!quotedPrintable && encoding == CardEncoding::Ansi &&
         (codePage == 0 || codePage == kWindows1252))
       continue;  // already ANSI

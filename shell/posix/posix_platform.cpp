@@ -54,6 +54,7 @@ class PosixPlatform : public Platform {
   char DecimalSeparator() override { return PosixDecimalSeparator(); }
   TFormatSettings FormatSettings() override { return PosixFormatSettings(); }
 
+  unsigned AnsiCodePage() override { return 1252; }
   std::string WideToAnsi(const std::u16string& text) override { return UnicodeToCp1252(text); }
 
   std::u16string AnsiToWide(const std::string& text) override {

@@ -25,6 +25,8 @@ class Win32Platform : public Platform {
   char DecimalSeparator() override { return win::UserDecimalSeparator(); }
   TFormatSettings FormatSettings() override { return win::UserFormatSettings(); }
 
+  unsigned AnsiCodePage() override { return ::GetACP(); }
+
   std::string WideToAnsi(const std::u16string& text) override {
     if (text.empty()) return {};
     auto wide = reinterpret_cast<const wchar_t*>(text.data());
