@@ -1,5 +1,7 @@
 #include "core/vcard/vcard_address_record.h"
 
+#include <array>
+
 #include "core/vcard/vcard_append_distinct.h"
 #include "core/vcard/vcard_property.h"
 #include "core/vcard/vcard_value.h"
@@ -13,9 +15,10 @@ constexpr int kFirstTargetLine = 13;
 // An ADR that marks no preference ranks below every one that does.
 constexpr unsigned kNotPreferred = ~0u;
 
-bool AllEmpty(const std::vector<std::string>& pieces, std::initializer_list<std::size_t> taken) {
-  for (std::size_t i : taken)
-    if (!pieces[i].empty()) return false;
+template <std::size_t N>
+bool AllEmpty(const std::array<std::string, N>& pieces) {
+  for (const std::string& piece : pieces)
+    if (!piece.empty()) return false;
   return true;
 }
 
@@ -56,14 +59,15 @@ unsigned PreferenceRank(std::string_view parameters) {
   return best;
 }
 
-// Pieces of a structured value, at least `count` of them, each ready for an
-// address line.
-std::vector<std::string> Pieces(std::string_view value, std::size_t count) {
-  std::vector<std::string> pieces;
-  pieces.reserve(count);
-  for (std::string_view piece : SplitStructuredValue(value)) pieces.push_back(AddressLineText(piece));
-  if (pieces.size() < count) pieces.resize(count);
-  return pieces;
+// The pieces at `taken` of a structured value, each ready for an address
+// line ("" where the value has fewer pieces); the others are not looked at.
+template <std::size_t N>
+std::array<std::string, N> PiecesAt(std::string_view value, const std::array<std::size_t, N>& taken) {
+  const std::vector<std::string_view> pieces = SplitStructuredValue(value);
+  std::array<std::string, N> texts;
+  for (std::size_t k = 0; k < N; ++k)
+    if (taken[k] < pieces.size()) texts[k] = AddressLineText(pieces[taken[k]]);
+  return texts;
 }
 
 std::string WithoutTelScheme(std::string number) {
@@ -116,12 +120,13 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
     // A property whose pieces are all empty changes nothing an earlier line
     // set: PDAs write an empty ADR for every unused kind of address.
     if (EqualsUpper(property.name, "N")) {
-      const std::vector<std::string> name = Pieces(value, 4);
-      if (AllEmpty(name, {0, 1, 2, 3})) continue;
-      lines[kLineHonorificPrefix] = name[3];
-      lines[kLineAdditionalNames] = name[2];
-      lines[kLineFamilyName] = name[0];
-      lines[kLineGivenName] = name[1];
+      // Family, given, additional names and the honorific prefix.
+      std::array<std::string, 4> name = PiecesAt<4>(value, {0, 1, 2, 3});
+      if (AllEmpty(name)) continue;
+      lines[kLineHonorificPrefix] = std::move(name[3]);
+      lines[kLineAdditionalNames] = std::move(name[2]);
+      lines[kLineFamilyName] = std::move(name[0]);
+      lines[kLineGivenName] = std::move(name[1]);
     } else if (EqualsUpper(property.name, "FN")) {
       std::string text = AddressLineText(value);
       if (!text.empty()) formattedName = std::move(text);
@@ -143,18 +148,18 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
       if (!placesEmail) continue;
       Collect(AddressLineText(value), email);
     } else if (EqualsUpper(property.name, "ADR")) {
-      const std::vector<std::string> address = Pieces(value, 7);
-      // Only the pieces the record takes count: an address of nothing but a
-      // country would wipe street, postal code and locality.
-      if (AllEmpty(address, {2, 3, 5})) continue;
+      // Street, locality and postal code: only the pieces the record takes
+      // count, so an address of nothing but a country would not wipe them.
+      std::array<std::string, 3> address = PiecesAt<3>(value, {2, 3, 5});
+      if (AllEmpty(address)) continue;
       // A preferred address wins over later ones; among equals the later
       // one wins.
       const unsigned rank = PreferenceRank(property.parameters);
       if (rank > addressRank) continue;
       addressRank = rank;
-      lines[kLineLocality] = address[3];
-      lines[kLineStreet] = address[2];
-      lines[kLinePostalCode] = address[5];
+      lines[kLineStreet] = std::move(address[0]);
+      lines[kLineLocality] = std::move(address[1]);
+      lines[kLinePostalCode] = std::move(address[2]);
     }
   }
   // Cards that name a person only by FN (some phones, some CRMs, and
