@@ -312,6 +312,13 @@ void ForEachCardLines(std::string_view text,
   std::size_t position = 0;
   std::string_view line, end, begin;
   while (!splitter.Done() && NextPhysicalLine(text, position, line)) {
+    // The folds of a line that is not kept (a photo's body, most of a book)
+    // only move its soft-break mark; a pending soft break takes the full way.
+    if (current.open && !current.kept && !current.endsWithSoftBreak && !line.empty() &&
+        IsBlank(line.front())) {
+      if (line.size() > 1) current.endsWithSoftBreak = line.back() == '=';
+      continue;
+    }
     if (SplitsIntoGluedCards(line, end, begin)) {
       take(end);
       if (!splitter.Done()) take(begin);
