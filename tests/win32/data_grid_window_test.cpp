@@ -14,6 +14,7 @@
 #include "core/ui/form.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
+#include "tests/win32/order_grid_form.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/window_driver.h"
 
@@ -24,20 +25,12 @@ using test::WindowDriver;
 
 constexpr int kPieces = 2, kName = 4, kPrice = 9, kTax = 10;
 
-class GridWindowForm : public ui::Form {
+class GridWindowForm : public test::OrderGridForm {
  public:
-  explicit GridWindowForm(ui::Component* owner) : Form(owner, "TGridWindowForm", "GridWindowForm") {
-    SetCaption("Prüfung Raster");
-    SetBounds(40, 40, 760, 260);
-    Control = new ui::DataGridControl(this, "DataGridOrder");
-    Control->SetParent(this);
-    Control->SetAlign(ui::Align::Client);
-    ConfigureOrderLineGrid(Control->Grid);
-    for (int col = 1; col < Control->Grid.ColCount(); ++col)
-      if (Control->Grid.ColWidths(col) > 0) Control->Grid.SetColWidths(col, Control->Grid.ColWidths(col) * 2);
+  explicit GridWindowForm(ui::Component* owner)
+      : OrderGridForm(owner, "Prüfung Raster", Columns::Widened) {
     SetActiveControl(Control);
   }
-  ui::DataGridControl* Control;  // owned by the form
 };
 
 struct ShownChild {

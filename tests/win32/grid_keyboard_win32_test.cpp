@@ -11,6 +11,7 @@
 #include "core/ui/form.h"
 #include "core/ui/popup_menu.h"
 #include "tests/win32/keyboard_walk.h"
+#include "tests/win32/order_grid_form.h"
 #include "tests/win32/window_driver.h"
 
 namespace vc {
@@ -18,18 +19,12 @@ namespace {
 
 constexpr int kPieces = 2, kName = 4, kTax = 10;
 
-class GridKeysForm : public ui::Form {
+class GridKeysForm : public test::OrderGridForm {
  public:
-  explicit GridKeysForm(ui::Component* owner) : Form(owner, "TGridKeysForm", "GridKeysForm") {
-    SetCaption("Prüfung Tasten");
-    SetBounds(40, 40, 760, 260);
-    Control = new ui::DataGridControl(this, "DataGridOrder");
-    Control->SetParent(this);
-    Control->SetAlign(ui::Align::Client);
-    ConfigureOrderLineGrid(Control->Grid);
+  explicit GridKeysForm(ui::Component* owner)
+      : OrderGridForm(owner, "Prüfung Tasten", Columns::AsConfigured) {
     SetActiveControl(Control);
   }
-  ui::DataGridControl* Control;  // owned by the form
 };
 
 class GridKeyboardWin32 : public test::KeyboardWalk {

@@ -13,25 +13,17 @@
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
 #include "tests/win32/module_files.h"
+#include "tests/win32/order_grid_form.h"
 
 namespace vc {
 namespace {
 
 constexpr int kName = 4, kPrice = 9;
 
-class RepaintForm : public ui::Form {
+class RepaintForm : public test::OrderGridForm {
  public:
-  explicit RepaintForm(ui::Component* owner) : Form(owner, "TRepaintForm", "RepaintForm") {
-    SetCaption("Prüfung Neuzeichnen");
-    SetBounds(40, 40, 760, 260);
-    Control = new ui::DataGridControl(this, "DataGridOrder");
-    Control->SetParent(this);
-    Control->SetAlign(ui::Align::Client);
-    ConfigureOrderLineGrid(Control->Grid);
-    for (int col = 1; col < Control->Grid.ColCount(); ++col)
-      if (Control->Grid.ColWidths(col) > 0) Control->Grid.SetColWidths(col, Control->Grid.ColWidths(col) * 2);
-  }
-  ui::DataGridControl* Control;  // owned by the form
+  explicit RepaintForm(ui::Component* owner)
+      : OrderGridForm(owner, "Prüfung Neuzeichnen", Columns::Widened) {}
 };
 
 // What the grid's window shows now, as 0x00RRGGBB.
