@@ -117,9 +117,10 @@ void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
     const bool quotedPrintable = property.hasValue && IsQuotedPrintable(property);
     if (!quotedPrintable && IsPlainAscii(line)) continue;
     const unsigned codePage = CodePageOfCharset(DeclaredCharset(property.parameters));
+    const std::size_t valueStart =
+        property.hasValue ? std::size_t(property.value.data() - line.data()) : line.size();
     if (quotedPrintable && codePage == kUtf8) {
       if (!ansiIsWindows1252) ansiIsWindows1252 = CurrentPlatform().AnsiCodePage() == kWindows1252;
-      const std::size_t valueStart = std::size_t(property.value.data() - line.data());
       std::string ansi(line, 0, valueStart);
       if (*ansiIsWindows1252 && IsPlainAscii(ansi) &&
           DecodeUtf8QuotedPrintableToWindows1252(property.value, ansi)) {
@@ -135,7 +136,6 @@ void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
     if (!property.hasValue) {
       AppendCardText(line, encoding, text);
     } else {
-      const std::size_t valueStart = std::size_t(property.value.data() - line.data());
       AppendCardText(std::string_view(line).substr(0, valueStart), encoding, text);
       AppendDecodedValue(property.value, quotedPrintable, codePage, encoding, text);
     }

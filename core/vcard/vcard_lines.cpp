@@ -8,9 +8,9 @@
 #include <emmintrin.h>
 #endif
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "FindLineBreak reads hits lowest byte first");
-
 #include "core/vcard/vcard_property.h"
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "FindLineBreak reads hits lowest byte first");
 
 namespace vc {
 
@@ -18,11 +18,8 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Where the next CR, LF or zero byte stands at or behind `from` (the text's
-// size when there is none). Photo bodies make up nearly all of an address
-// book's bytes and come as tens of thousands of short folded lines, so line
-// ends are looked for sixteen bytes at a time (the compiler's vector
-// extension; plain code where the processor has no vectors).
+// Sixteen bytes, as the compiler's vector extension holds them (plain code
+// where the processor has no vectors).
 using Bytes = unsigned char __attribute__((vector_size(16)));
 
 // Vectors are passed by reference: a 32-bit build without SSE has no
@@ -69,6 +66,10 @@ bool MayHoldLineEnd(const char* at) {
 }
 #endif
 
+// Where the next CR, LF or zero byte stands at or behind `from` (the text's
+// size when there is none). Photo bodies make up nearly all of an address
+// book's bytes and come as tens of thousands of short folded lines, so line
+// ends are looked for sixty-four and sixteen bytes at a time.
 std::size_t FindLineBreak(std::string_view text, std::size_t from) {
   const char* data = text.data();
   std::size_t i = from;
