@@ -20,6 +20,7 @@
 #include "tests/support/temp_host.h"
 #include "tests/win32/keyboard_walk.h"
 #include "tests/win32/module_files.h"
+#include "tests/win32/window_probes.h"
 #include "tests/win32/window_driver.h"
 
 namespace vc {
@@ -139,13 +140,6 @@ TEST_F(KeyboardWalk, tab_walks_the_preview_from_pane_to_grid_to_pane) {
   EXPECT_EQ(::GetFocus(), bottom);
 }
 
-// The focused window of the test thread, seen from the driving thread.
-HWND FocusOf(DWORD thread) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  return ::GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
-}
-
 TEST_F(KeyboardWalk, the_message_box_unfolds_its_help_by_tab_and_enter_and_closes_by_escape) {
   HWND help = nullptr, focusAfterTab = nullptr;
   bool helpShownBefore = true, helpShownAfter = false, buttonEnabledAfter = true;
@@ -157,9 +151,9 @@ TEST_F(KeyboardWalk, the_message_box_unfolds_its_help_by_tab_and_enter_and_close
       help = WindowDriver::FindChild(box, "BUTTON", "Hilfe");
       HWND text = WindowDriver::FindChild(box, "VcardModuleHtmlLabel", "Mehr dazu.");
       helpShownBefore = text && ::IsWindowVisible(text);
-      WindowDriver::PostKey(FocusOf(d.TestThread()), VK_TAB);
+      WindowDriver::PostKey(test::FocusIn(d.TestThread()), VK_TAB);
       WindowDriver::Pause(150);
-      focusAfterTab = FocusOf(d.TestThread());
+      focusAfterTab = test::FocusIn(d.TestThread());
       WindowDriver::PostKey(focusAfterTab, VK_RETURN);
       WindowDriver::WaitUntil([&] {
         HWND shown = WindowDriver::FindChild(box, "VcardModuleHtmlLabel", "Mehr dazu.");
@@ -167,7 +161,7 @@ TEST_F(KeyboardWalk, the_message_box_unfolds_its_help_by_tab_and_enter_and_close
       });
       helpShownAfter = true;
       buttonEnabledAfter = ::IsWindowEnabled(help) != FALSE;
-      WindowDriver::PostKey(FocusOf(d.TestThread()), VK_ESCAPE);
+      WindowDriver::PostKey(test::FocusIn(d.TestThread()), VK_ESCAPE);
       d.WaitUntilHidden(box);
     });
     ShowMessageBox("Die Datei fehlt.", "Mehr dazu.", "Prüfung Hilfe");
@@ -195,7 +189,7 @@ TEST_F(KeyboardWalk, a_question_answers_by_left_right_enter_and_escape) {
       if (!box) return;
       WindowDriver::Pause(100);
       for (int key : c.keys) {
-        WindowDriver::PostKey(FocusOf(d.TestThread()), key);
+        WindowDriver::PostKey(test::FocusIn(d.TestThread()), key);
         WindowDriver::Pause(100);
       }
       d.WaitUntilHidden(box);
