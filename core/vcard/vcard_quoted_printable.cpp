@@ -5,62 +5,6 @@
 
 namespace vc {
 
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// Length of the line end that makes a "=" a soft line break: 0 at the end of
-// the text, npos when text goes on without a line end.
-std::size_t SoftBreakLength(std::string_view rest) {
-  if (rest.empty()) return 0;
-  if (rest.substr(0, 2) == "\r\n") return 2;
-  if (rest[0] == '\r' || rest[0] == '\n') return 1;
-  return std::string_view::npos;
-}
-
-}  // namespace
-
-void WalkQuotedPrintable(std::string_view encoded, const QuotedPrintableSink& encodedBytes,
-                         const QuotedPrintableSink& plainText) {
-  std::string run;
-  std::size_t plainStart = 0, i = 0;
-  auto flushPlain = [&](std::size_t end) {
-    if (end > plainStart) plainText(encoded.substr(plainStart, end - plainStart));
-  };
-  while (i < encoded.size()) {
-    if (encoded[i] == '=') {
-      int high = i + 1 < encoded.size() ? HexDigit(encoded[i + 1]) : -1;
-      int low = i + 2 < encoded.size() ? HexDigit(encoded[i + 2]) : -1;
-      if (high >= 0 && low >= 0) {
-        flushPlain(i);
-        run += char(high * 16 + low);
-        i += 3;
-        plainStart = i;
-        continue;
-      }
-      std::size_t breakLength = SoftBreakLength(encoded.substr(i + 1));
-      if (breakLength != std::string_view::npos) {
-        flushPlain(i);
-        i += 1 + breakLength;
-        plainStart = i;
-        continue;
-      }
-    }
-    if (!run.empty()) {
-      encodedBytes(run);
-      run.clear();
-    }
-    ++i;
-  }
-  if (!run.empty()) encodedBytes(run);
-  flushPlain(encoded.size());
-}
-
 std::string DecodeQuotedPrintable(std::string_view encoded) {
   std::string out;
   out.reserve(encoded.size());
