@@ -6,8 +6,6 @@ namespace vc {
 
 namespace {
 
-char UpperAsciiChar(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view StripBlanks(std::string_view text) {
@@ -36,13 +34,14 @@ std::size_t FindValueColon(std::string_view line, std::size_t from) {
 CardProperty ParseCardProperty(std::string_view line) {
   CardProperty property;
   // Not find_first_of: it asks memchr once per character of the name.
-  std::size_t nameEnd = 0;
-  while (nameEnd < line.size() && line[nameEnd] != ';' && line[nameEnd] != ':') ++nameEnd;
+  // The group ends at the name's last dot; found in the same pass.
+  std::size_t nameEnd = 0, nameStart = 0;
+  while (nameEnd < line.size() && line[nameEnd] != ';' && line[nameEnd] != ':') {
+    if (line[nameEnd] == '.') nameStart = nameEnd + 1;
+    ++nameEnd;
+  }
+  property.name = StripBlanks(line.substr(nameStart, nameEnd - nameStart));
   if (nameEnd == line.size()) nameEnd = std::string_view::npos;
-  std::string_view name = line.substr(0, nameEnd);
-  const std::size_t dot = name.rfind('.');
-  if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
-  property.name = StripBlanks(name);
   if (nameEnd == std::string_view::npos) return property;
 
   const std::size_t colon = line[nameEnd] == ':' ? nameEnd : FindValueColon(line, nameEnd + 1);
@@ -58,13 +57,6 @@ CardProperty ParseCardProperty(std::string_view line) {
 
 std::string ValueAfterColon(const std::string& line) {
   return std::string(ParseCardProperty(line).value);
-}
-
-bool EqualsUpper(std::string_view text, std::string_view upperWord) {
-  if (text.size() != upperWord.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (UpperAsciiChar(text[i]) != upperWord[i]) return false;
-  return true;
 }
 
 bool HasParameter(std::string_view parameters, std::string_view upperParameter) {

@@ -29,8 +29,16 @@ CardProperty ParseCardProperty(std::string_view line);
 std::string ValueAfterColon(const std::string& line);
 
 // True when text equals upperWord without regard to ASCII letter case
-// (upperWord is given in capitals).
-bool EqualsUpper(std::string_view text, std::string_view upperWord);
+// (upperWord is given in capitals). Inline: every content line's name is
+// compared with several words.
+inline bool EqualsUpper(std::string_view text, std::string_view upperWord) {
+  if (text.size() != upperWord.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) != upperWord[i]) return false;
+  }
+  return true;
+}
 
 // True when one of the parameters, split at ";" outside double quotes and
 // stripped of blanks, equals upperParameter without regard to letter case.

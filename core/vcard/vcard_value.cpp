@@ -7,19 +7,7 @@ namespace vc {
 std::vector<std::string_view> SplitStructuredValue(std::string_view value) {
   std::vector<std::string_view> pieces;
   pieces.reserve(8);  // an address has seven
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < value.size()) {
-    if (value[i] == '\\') {
-      i += 2;  // the escaped character, whatever it is, belongs to the piece
-    } else if (value[i] == ';') {
-      pieces.emplace_back(value.substr(start, i - start));
-      start = ++i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < value.size()) pieces.emplace_back(value.substr(start));
+  ForEachStructuredPiece(value, [&pieces](std::string_view piece) { pieces.push_back(piece); });
   return pieces;
 }
 

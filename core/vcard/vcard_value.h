@@ -13,6 +13,25 @@ namespace vc {
 // The pieces are views into the value.
 std::vector<std::string_view> SplitStructuredValue(std::string_view value);
 
+// Hands each piece SplitStructuredValue gives to `each`, in order, without
+// a list of them.
+template <class Each>
+void ForEachStructuredPiece(std::string_view value, Each&& each) {
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < value.size()) {
+    if (value[i] == '\\') {
+      i += 2;  // the escaped character, whatever it is, belongs to the piece
+    } else if (value[i] == ';') {
+      each(value.substr(start, i - start));
+      start = ++i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < value.size()) each(value.substr(start));
+}
+
 // "\\", "\," and "\;" stand for themselves, "\n" and "\N" for a line break
 // (LF); any other backslash stays as written.
 std::string UnescapeValue(std::string_view value);
