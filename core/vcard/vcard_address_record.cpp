@@ -63,10 +63,13 @@ unsigned PreferenceRank(std::string_view parameters) {
 // line ("" where the value has fewer pieces); the others are not looked at.
 template <std::size_t N>
 std::array<std::string, N> PiecesAt(std::string_view value, const std::array<std::size_t, N>& taken) {
-  const std::vector<std::string_view> pieces = SplitStructuredValue(value);
   std::array<std::string, N> texts;
-  for (std::size_t k = 0; k < N; ++k)
-    if (taken[k] < pieces.size()) texts[k] = AddressLineText(pieces[taken[k]]);
+  std::size_t index = 0;
+  ForEachStructuredPiece(value, [&](std::string_view piece) {
+    for (std::size_t k = 0; k < N; ++k)
+      if (taken[k] == index) texts[k] = AddressLineText(piece);
+    ++index;
+  });
   return texts;
 }
 
@@ -101,11 +104,9 @@ bool IsImportedProperty(std::string_view name) {
          EqualsUpper(name, "TEL") || EqualsUpper(name, "EMAIL") || EqualsUpper(name, "ADR");
 }
 
-std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string>& cardLines,
-                                                   const ContactTargets& targets) {
-  std::vector<std::string> lines(kAddressLineCount);
-  lines[kLineMarker] = "2";
-  std::string telephone, mobile, fax, email;
+CardRecord CardRecordFromCardLines(const std::vector<std::string>& cardLines,
+                                   const ContactTargets& targets) {
+  CardRecord record;
   std::string formattedName;
   unsigned addressRank = kNotPreferred;
 
@@ -123,30 +124,29 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
       // Family, given, additional names and the honorific prefix.
       std::array<std::string, 4> name = PiecesAt<4>(value, {0, 1, 2, 3});
       if (AllEmpty(name)) continue;
-      lines[kLineHonorificPrefix] = std::move(name[3]);
-      lines[kLineAdditionalNames] = std::move(name[2]);
-      lines[kLineFamilyName] = std::move(name[0]);
-      lines[kLineGivenName] = std::move(name[1]);
+      record.honorificPrefix = std::move(name[3]);
+      record.additionalNames = std::move(name[2]);
+      record.familyName = std::move(name[0]);
+      record.givenName = std::move(name[1]);
     } else if (EqualsUpper(property.name, "FN")) {
       std::string text = AddressLineText(value);
       if (!text.empty()) formattedName = std::move(text);
     } else if (EqualsUpper(property.name, "ORG")) {
       std::string text = AddressLineText(value);
       // "ORG:;" is as empty as "ORG:".
-      if (text.find_first_not_of("; ") != std::string::npos)
-        lines[kLineOrganisation] = std::move(text);
+      if (text.find_first_not_of("; ") != std::string::npos) record.organisation = std::move(text);
     } else if (EqualsUpper(property.name, "TEL")) {
       if (!placesTelephones) continue;
       const std::string number = WithoutTelScheme(AddressLineText(value));
       if (ParametersContain(property.parameters, "FAX"))
-        Collect(number, fax);
+        Collect(number, record.fax);
       else if (ParametersContain(property.parameters, "CELL"))
-        Collect(number, mobile);
+        Collect(number, record.mobile);
       else
-        Collect(number, telephone);
+        Collect(number, record.telephone);
     } else if (EqualsUpper(property.name, "EMAIL")) {
       if (!placesEmail) continue;
-      Collect(AddressLineText(value), email);
+      Collect(AddressLineText(value), record.email);
     } else if (EqualsUpper(property.name, "ADR")) {
       // Street, locality and postal code: only the pieces the record takes
       // count, so an address of nothing but a country would not wipe them.
@@ -157,23 +157,43 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
       const unsigned rank = PreferenceRank(property.parameters);
       if (rank > addressRank) continue;
       addressRank = rank;
-      lines[kLineStreet] = std::move(address[0]);
-      lines[kLineLocality] = std::move(address[1]);
-      lines[kLinePostalCode] = std::move(address[2]);
+      record.street = std::move(address[0]);
+      record.locality = std::move(address[1]);
+      record.postalCode = std::move(address[2]);
     }
   }
   // Cards that name a person only by FN (some phones, some CRMs, and
   // exports that write "N:;;;;") would otherwise arrive without a name.
-  if (lines[kLineFamilyName].empty() && lines[kLineGivenName].empty() &&
-      lines[kLineAdditionalNames].empty() && lines[kLineHonorificPrefix].empty())
-    lines[kLineFamilyName] = formattedName;
+  if (record.familyName.empty() && record.givenName.empty() && record.additionalNames.empty() &&
+      record.honorificPrefix.empty())
+    record.familyName = std::move(formattedName);
 
-  PlaceContact(lines, targets.fax, fax);
-  PlaceContact(lines, targets.telephone, telephone);
-  PlaceContact(lines, targets.email, email);
-  PlaceContact(lines, targets.mobile, mobile);
-  for (std::string& line : lines)
-    if (line.size() > kMaxAddressLineLength) line.resize(kMaxAddressLineLength);
+  for (std::string* text :
+       {&record.honorificPrefix, &record.additionalNames, &record.givenName, &record.familyName,
+        &record.organisation, &record.street, &record.postalCode, &record.locality, &record.fax,
+        &record.telephone, &record.email, &record.mobile})
+    if (text->size() > kMaxAddressLineLength) text->resize(kMaxAddressLineLength);
+  return record;
+}
+
+std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string>& cardLines,
+                                                   const ContactTargets& targets) {
+  CardRecord record = CardRecordFromCardLines(cardLines, targets);
+  std::vector<std::string> lines(kAddressLineCount);
+  lines[kLineMarker] = "2";
+  lines[kLineHonorificPrefix] = std::move(record.honorificPrefix);
+  lines[kLineAdditionalNames] = std::move(record.additionalNames);
+  lines[kLineGivenName] = std::move(record.givenName);
+  lines[kLineFamilyName] = std::move(record.familyName);
+  lines[kLineOrganisation] = std::move(record.organisation);
+  lines[kLineStreet] = std::move(record.street);
+  lines[kLinePostalCode] = std::move(record.postalCode);
+  lines[kLineLocality] = std::move(record.locality);
+  // In this order, so that the later kind wins a target two kinds share.
+  PlaceContact(lines, targets.fax, record.fax);
+  PlaceContact(lines, targets.telephone, record.telephone);
+  PlaceContact(lines, targets.email, record.email);
+  PlaceContact(lines, targets.mobile, record.mobile);
   return lines;
 }
 

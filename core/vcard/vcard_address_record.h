@@ -49,4 +49,18 @@ bool IsImportedProperty(std::string_view name);
 std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string>& cardLines,
                                                    const ContactTargets& targets);
 
+// What those rules take from a card before the lines are laid out: each
+// text as its address line gets it (FN already in the family name where N
+// names nobody, everything cut at kMaxAddressLineLength). The chooser lists
+// cards from it without laying out 44 lines per card.
+struct CardRecord {
+  std::string honorificPrefix, additionalNames, givenName, familyName;
+  std::string organisation;
+  std::string street, postalCode, locality;
+  // Collected only for the kinds `targets` places.
+  std::string fax, telephone, email, mobile;
+};
+CardRecord CardRecordFromCardLines(const std::vector<std::string>& cardLines,
+                                   const ContactTargets& targets);
+
 }  // namespace vc

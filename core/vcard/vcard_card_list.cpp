@@ -7,23 +7,44 @@ namespace vc {
 
 namespace {
 
-// The non-empty parts joined by the separator.
-std::string JoinNonEmpty(std::initializer_list<const std::string*> parts, const char* separator) {
-  std::string joined;
-  for (const std::string* part : parts) {
-    if (part->empty()) continue;
-    if (!joined.empty()) joined += separator;
-    joined += *part;
-  }
-  return joined;
+// Joins the non-empty texts by the separator, one at a time.
+void AppendNonEmpty(std::string& joined, const std::string& text, std::string_view separator) {
+  if (text.empty()) return;
+  if (!joined.empty()) joined += separator;
+  joined += text;
 }
 
 // The organisation keeps its pieces, but not the empty ones at its end
 // ("SAP;" as many exports write it).
-std::string WithoutEmptyLastPieces(std::string organisation) {
-  while (!organisation.empty() && (organisation.back() == ';' || organisation.back() == ' '))
-    organisation.pop_back();
-  return organisation;
+std::string WithoutEmptyLastPieces(const std::string& organisation) {
+  std::size_t size = organisation.size();
+  while (size > 0 && (organisation[size - 1] == ';' || organisation[size - 1] == ' ')) --size;
+  return organisation.substr(0, size);
+}
+
+// The summary from the texts of the address lines it shows.
+CardSummary Summarize(const std::string& familyName, const std::string& givenName,
+                      const std::string& additionalNames, const std::string& organisation,
+                      const std::string& street, const std::string& postalCode,
+                      const std::string& locality) {
+  CardSummary card;
+  std::string given;
+  AppendNonEmpty(given, givenName, " ");
+  AppendNonEmpty(given, additionalNames, " ");
+  // The import puts FN into the family name's line when N names nobody.
+  AppendNonEmpty(card.name, familyName, ", ");
+  AppendNonEmpty(card.name, given, ", ");
+  card.organisation = WithoutEmptyLastPieces(organisation);
+  card.locality = locality;
+  const bool namedByOrganisation = card.name.empty();
+  if (namedByOrganisation) card.name = card.organisation;
+  std::string town;
+  AppendNonEmpty(town, postalCode, " ");
+  AppendNonEmpty(town, locality, " ");
+  AppendNonEmpty(card.detail, street, ", ");
+  AppendNonEmpty(card.detail, town, ", ");
+  if (card.detail.empty() && !namedByOrganisation) card.detail = card.organisation;
+  return card;
 }
 
 std::vector<CardSummary> Summaries(const CardFileText& text) {
@@ -31,7 +52,10 @@ std::vector<CardSummary> Summaries(const CardFileText& text) {
   // No contact value is placed: the summary reads none.
   const ContactTargets none;
   text.ForEachCard([&](std::vector<std::string>&& cardLines) {
-    cards.push_back(SummarizeAddressLines(AddressLinesFromCardLines(cardLines, none)));
+    const CardRecord record = CardRecordFromCardLines(cardLines, none);
+    cards.push_back(Summarize(record.familyName, record.givenName, record.additionalNames,
+                              record.organisation, record.street, record.postalCode,
+                              record.locality));
     return true;
   });
   return cards;
@@ -40,22 +64,13 @@ std::vector<CardSummary> Summaries(const CardFileText& text) {
 }  // namespace
 
 CardSummary SummarizeAddressLines(const std::vector<std::string>& addressLines) {
-  CardSummary card;
-  if (addressLines.size() <= std::size_t(kLineOrganisation)) return card;
+  if (addressLines.size() <= std::size_t(kLineOrganisation)) return CardSummary();
   auto line = [&addressLines](AddressLine l) -> const std::string& {
     return addressLines[std::size_t(l)];
   };
-  const std::string given = JoinNonEmpty({&line(kLineGivenName), &line(kLineAdditionalNames)}, " ");
-  // The import puts FN into the family name's line when N names nobody.
-  card.name = JoinNonEmpty({&line(kLineFamilyName), &given}, ", ");
-  card.organisation = WithoutEmptyLastPieces(line(kLineOrganisation));
-  card.locality = line(kLineLocality);
-  const bool namedByOrganisation = card.name.empty();
-  if (namedByOrganisation) card.name = card.organisation;
-  const std::string town = JoinNonEmpty({&line(kLinePostalCode), &line(kLineLocality)}, " ");
-  card.detail = JoinNonEmpty({&line(kLineStreet), &town}, ", ");
-  if (card.detail.empty() && !namedByOrganisation) card.detail = card.organisation;
-  return card;
+  return Summarize(line(kLineFamilyName), line(kLineGivenName), line(kLineAdditionalNames),
+                   line(kLineOrganisation), line(kLineStreet), line(kLinePostalCode),
+                   line(kLineLocality));
 }
 
 std::vector<CardSummary> ListVCardsFromBytes(std::string_view bytes) {
