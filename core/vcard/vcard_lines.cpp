@@ -169,21 +169,21 @@ class CardSplitter {
 
   // `knownWanted`: the line's name was read whole and is a wanted one, so
   // the line need not be taken apart again.
-  void Take(std::string&& line, bool knownWanted) {
+  void Take(const std::string& line, bool knownWanted) {
     if (knownWanted) {
-      if (!sawBegin_ || depth_ == 1) lines_.push_back(std::move(line));
+      if (!sawBegin_ || depth_ == 1) Keep(line);
       return;
     }
     const CardProperty property = ParseCardProperty(line);
     if (IsCardBoundary(property, "BEGIN")) {
       // Lines before the first card belong to no card.
-      if (depth_ == 0) lines_.clear();
+      if (depth_ == 0) kept_ = 0;
       sawBegin_ = true;
       ++depth_;
     } else if (IsCardBoundary(property, "END")) {
       if (depth_ > 0 && --depth_ == 0) HandOn();
     } else if ((!sawBegin_ || depth_ == 1) && wanted_(property.name)) {
-      lines_.push_back(std::move(line));
+      Keep(line);
     }
   }
 
@@ -191,18 +191,31 @@ class CardSplitter {
   // without any BEGIN is one card when it holds a wanted line (an empty
   // file, a picture or a letter is no card).
   void Finish() {
-    if (!stopped_ && (sawBegin_ ? depth_ > 0 : !lines_.empty())) HandOn();
+    if (!stopped_ && (sawBegin_ ? depth_ > 0 : kept_ > 0)) HandOn();
   }
 
  private:
+  // The strings of the last card are written over, so that an address book
+  // of thousands of cards does not allocate each of its lines anew (unless
+  // the receiver took them).
+  void Keep(const std::string& line) {
+    if (kept_ < lines_.size())
+      lines_[kept_].assign(line);
+    else
+      lines_.push_back(line);
+    ++kept_;
+  }
+
   void HandOn() {
+    lines_.resize(kept_);
+    kept_ = 0;
     stopped_ = !each_(std::move(lines_));
-    lines_.clear();
   }
 
   const std::function<bool(std::string_view)>& wanted_;  // not owned
   const CardLinesSink& each_;                            // not owned
   std::vector<std::string> lines_;
+  std::size_t kept_ = 0;  // the current card's lines in lines_
   bool sawBegin_ = false;
   int depth_ = 0;
   bool stopped_ = false;
@@ -306,7 +319,7 @@ void ForEachCardLines(std::string_view text,
       // A fold with no line before it continues nothing.
       if (current.open) current.ContinueFold(line);
     } else {
-      if (current.open && current.kept) splitter.Take(std::move(current.text), current.knownWanted);
+      if (current.open && current.kept) splitter.Take(current.text, current.knownWanted);
       current.Start(line, wanted);
     }
   };
@@ -327,7 +340,7 @@ void ForEachCardLines(std::string_view text,
       take(line);
     }
   }
-  if (!splitter.Done() && current.open && current.kept) splitter.Take(std::move(current.text), current.knownWanted);
+  if (!splitter.Done() && current.open && current.kept) splitter.Take(current.text, current.knownWanted);
   splitter.Finish();
 }
 
