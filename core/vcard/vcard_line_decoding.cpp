@@ -121,7 +121,9 @@ void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
         property.hasValue ? std::size_t(property.value.data() - line.data()) : line.size();
     if (quotedPrintable && codePage == kUtf8) {
       if (!ansiIsWindows1252) ansiIsWindows1252 = CurrentPlatform().AnsiCodePage() == kWindows1252;
-      std::string ansi(line, 0, valueStart);
+      std::string ansi;
+      ansi.reserve(line.size());
+      ansi.assign(line, 0, valueStart);
       if (*ansiIsWindows1252 && IsPlainAscii(ansi) &&
           DecodeUtf8QuotedPrintableToWindows1252(property.value, ansi)) {
         lines[i] = std::move(ansi);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace vc {
 namespace {
 
@@ -52,6 +55,41 @@ TEST(vcard_property, finds_parameters_in_any_letter_case) {
   EXPECT_TRUE(DeclaresUtf8(ParseCardProperty("N;CHARSET=UTF-8:x")));
   EXPECT_TRUE(DeclaresUtf8(ParseCardProperty("TEL;WORK;utf-8;QUOTED-PRINTABLE:x")));
   EXPECT_FALSE(DeclaresUtf8(ParseCardProperty("N;CHARSET=Windows-1252:x")));
+}
+
+// Quoted-printable is told without splitting the parameters; it must say
+// what splitting them says: one parameter, stripped of blanks, is
+// ENCODING=QUOTED-PRINTABLE or QUOTED-PRINTABLE. Checked on written cases
+// and on every string of up to four pieces that quotes, blanks, ";" and
+// both words make.
+TEST(vcard_property, quoted_printable_is_told_as_the_split_parameters_tell_it) {
+  auto bySplitting = [](std::string_view parameters) {
+    return HasParameter(parameters, "ENCODING=QUOTED-PRINTABLE") ||
+           HasParameter(parameters, "QUOTED-PRINTABLE");
+  };
+  auto told = [](std::string_view parameters) {
+    CardProperty property;
+    property.parameters = parameters;
+    return IsQuotedPrintable(property);
+  };
+  for (const char* written :
+       {"CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE", " encoding=quoted-printable\t", "WORK;Quoted-Printable",
+        "ENCODING = QUOTED-PRINTABLE", "X=\"a\";QUOTED-PRINTABLE", "X=\"a;QUOTED-PRINTABLE\"",
+        "X=\"a;QUOTED-PRINTABLE", "QUOTED-PRINTABLE\"", "XENCODING=QUOTED-PRINTABLE",
+        "ENCODING=QUOTED-PRINTABLEX", "QUOTED-PRINTABL", ""})
+    EXPECT_EQ(told(written), bySplitting(written)) << written;
+
+  const std::vector<std::string> pieces = {";", "\"", " ", "\t", "x", "ENCODING=", "QUOTED-PRINTABLE",
+                                           "quoted-printable"};
+  std::vector<std::string> strings = {""};
+  for (int length = 0; length < 4; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& head : strings)
+      for (const std::string& piece : pieces) longer.push_back(head + piece);
+    for (const std::string& parameters : longer)
+      ASSERT_EQ(told(parameters), bySplitting(parameters)) << parameters;
+    strings = std::move(longer);
+  }
 }
 
 }  // namespace
