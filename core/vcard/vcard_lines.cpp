@@ -10,42 +10,29 @@
 
 #include "core/vcard/vcard_property.h"
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "FindLineBreak reads hits lowest byte first");
-
 namespace vc {
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Sixteen bytes, as the compiler's vector extension holds them (plain code
-// where the processor has no vectors).
-using Bytes = unsigned char __attribute__((vector_size(16)));
-
-// Vectors are passed by reference: a 32-bit build without SSE has no
-// register convention for them.
-void LineEndsAt(const char* at, Bytes& hits) {
-  Bytes block;
-  std::memcpy(&block, at, sizeof block);
-  hits = Bytes(block == '\r') | Bytes(block == '\n') | Bytes(block == '\0');
-}
-
-// The first hit's index within the block, or -1. A hit is a byte of all
-// ones; the lowest one comes first in memory on the little-endian
-// processors this runs on.
-int FirstHit(const Bytes& hits) {
-  std::uint64_t halves[2];
-  std::memcpy(halves, &hits, sizeof halves);
-  if (halves[0] != 0) return __builtin_ctzll(halves[0]) / 8;
-  if (halves[1] != 0) return 8 + __builtin_ctzll(halves[1]) / 8;
-  return -1;
-}
-
-// Whether any byte of the 64 from `at` may end a line. With SSE2: CR (13),
-// LF (10) and zero are all at most 13, and a photo's body holds no byte that
-// low, so the smallest byte of the four blocks tells. Without: the blocks
-// are searched for the three bytes themselves.
+// Bit k is set where byte k of the sixty-four from `at` is CR, LF or zero.
+// MayHoldLineEnd: whether any of them is. With SSE2, CR (13), LF (10) and
+// zero are all at most 13, and a photo's body holds no byte that low, so the
+// smallest byte of the four blocks tells. Without SSE2 the compiler's vector
+// extension searches (plain code where the processor has no vectors).
 #if defined(__SSE2__)
+std::uint64_t LineEndBits(const char* at) {
+  auto ends = [at](int offset) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + offset));
+    const __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
+        _mm_cmpeq_epi8(block, _mm_setzero_si128()));
+    return std::uint64_t(unsigned(_mm_movemask_epi8(hits)));
+  };
+  return ends(0) | ends(16) << 16 | ends(32) << 32 | ends(48) << 48;
+}
+
 bool MayHoldLineEnd(const char* at) {
   auto load = [at](int offset) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + offset));
@@ -55,42 +42,70 @@ bool MayHoldLineEnd(const char* at) {
   return _mm_movemask_epi8(low) != 0;
 }
 #else
-bool MayHoldLineEnd(const char* at) {
-  Bytes a, b, c, d;
-  LineEndsAt(at, a);
-  LineEndsAt(at + 16, b);
-  LineEndsAt(at + 32, c);
-  LineEndsAt(at + 48, d);
-  a |= b | c | d;
-  return FirstHit(a) >= 0;
+using Bytes = unsigned char __attribute__((vector_size(16)));
+
+std::uint64_t LineEndBits(const char* at) {
+  std::uint64_t bits = 0;
+  for (int offset = 0; offset < 64; offset += 16) {
+    Bytes block;
+    std::memcpy(&block, at + offset, sizeof block);
+    const Bytes hits = Bytes(block == '\r') | Bytes(block == '\n') | Bytes(block == '\0');
+    for (int k = 0; k < 16; ++k) bits |= std::uint64_t(hits[k] & 1) << (offset + k);
+  }
+  return bits;
 }
+
+bool MayHoldLineEnd(const char* at) { return LineEndBits(at) != 0; }
 #endif
 
-// Where the next CR, LF or zero byte stands at or behind `from` (the text's
-// size when there is none). Photo bodies make up nearly all of an address
-// book's bytes and come as tens of thousands of short folded lines, so line
-// ends are looked for sixty-four and sixteen bytes at a time.
-std::size_t FindLineBreak(std::string_view text, std::size_t from) {
-  const char* data = text.data();
-  std::size_t i = from;
-  // Sixty-four bytes at a time through a photo's body, then block by block.
-  while (i + 4 * sizeof(Bytes) <= text.size() && !MayHoldLineEnd(data + i)) i += 4 * sizeof(Bytes);
-  Bytes hits;
-  for (; i + sizeof(Bytes) <= text.size(); i += sizeof(Bytes)) {
-    LineEndsAt(data + i, hits);
-    const int hit = FirstHit(hits);
-    if (hit >= 0) return i + std::size_t(hit);
+// Where the line ends of a text stand. Photo bodies make up nearly all of an
+// address book's bytes and come as tens of thousands of short folded lines,
+// so the text is passed sixty-four bytes at a time, and the line ends of the
+// sixty-four bytes last looked at are kept as bits: the next line's end is
+// then mostly found without reading its bytes again.
+class LineEndFinder {
+ public:
+  explicit LineEndFinder(std::string_view text) : text_(text) {}
+
+  // Where the next CR, LF or zero byte stands at or behind `from` (the
+  // text's size when there is none).
+  std::size_t Next(std::size_t from) {
+    const char* data = text_.data();
+    const std::size_t size = text_.size();
+    for (;;) {
+      if (searched_ && from >= blockStart_ && from - blockStart_ < kBlock) {
+        const std::uint64_t behind = ends_ & (~std::uint64_t(0) << (from - blockStart_));
+        if (behind != 0) return blockStart_ + std::size_t(__builtin_ctzll(behind));
+        from = blockStart_ + kBlock;
+      }
+      if (from + kBlock > size) break;
+      // A photo's unfolded body holds no line end for thousands of bytes.
+      while (from + kBlock <= size && !MayHoldLineEnd(data + from)) from += kBlock;
+      if (from + kBlock > size) break;
+      blockStart_ = from;
+      ends_ = LineEndBits(data + from);
+      searched_ = true;
+    }
+    // The last bytes, fewer than a block.
+    for (; from < size; ++from)
+      if (data[from] == '\r' || data[from] == '\n' || data[from] == '\0') return from;
+    return size;
   }
-  for (; i < text.size(); ++i)
-    if (data[i] == '\r' || data[i] == '\n' || data[i] == '\0') return i;
-  return text.size();
-}
+
+ private:
+  static constexpr std::size_t kBlock = 64;
+  std::string_view text_;
+  bool searched_ = false;
+  std::size_t blockStart_ = 0;
+  std::uint64_t ends_ = 0;  // bit k: byte blockStart_ + k ends a line
+};
 
 // Cuts the next physical line off the text; false at the end of the text.
 // A zero byte ends the text, as a string list loads a file.
-bool NextPhysicalLine(std::string_view text, std::size_t& position, std::string_view& line) {
+bool NextPhysicalLine(std::string_view text, LineEndFinder& lineEnds, std::size_t& position,
+                      std::string_view& line) {
   if (position >= text.size()) return false;
-  std::size_t end = FindLineBreak(text, position);
+  std::size_t end = lineEnds.Next(position);
   line = text.substr(position, end - position);
   if (end < text.size() && text[end] == '\0') {
     position = text.size();
@@ -323,9 +338,10 @@ void ForEachCardLines(std::string_view text,
       current.Start(line, wanted);
     }
   };
+  LineEndFinder lineEnds(text);
   std::size_t position = 0;
   std::string_view line, end, begin;
-  while (!splitter.Done() && NextPhysicalLine(text, position, line)) {
+  while (!splitter.Done() && NextPhysicalLine(text, lineEnds, position, line)) {
     // The folds of a line that is not kept (a photo's body, most of a book)
     // only move its soft-break mark; a pending soft break takes the full way.
     if (current.open && !current.kept && !current.endsWithSoftBreak && !line.empty() &&

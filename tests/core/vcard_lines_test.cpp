@@ -35,6 +35,16 @@ TEST(vcard_lines, finds_every_line_end_wherever_it_stands) {
     EXPECT_EQ(AllLines("N:" + value + std::string("\0\nTEL:1", 7)), (Lines{"N:" + value}))
         << length;
   }
+  // Many lines of every length one after the other: the line ends found in
+  // one block serve the lines behind, up to the last bytes of the text.
+  std::string text;
+  Lines expected;
+  const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+  for (std::size_t length = 0; length < 150; ++length) {
+    expected.push_back("TEL:" + std::string(length, '0' + char(length % 10)));
+    text += expected.back() + lineEnds[length % 3];
+  }
+  EXPECT_EQ(AllLines(text), expected);
 }
 
 TEST(vcard_lines, joins_soft_line_breaks_of_quoted_printable_lines) {
