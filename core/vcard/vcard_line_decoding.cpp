@@ -69,12 +69,26 @@ void AppendDecodedValue(std::string_view value, bool quotedPrintable, unsigned c
 // Appends UTF-8 bytes as Windows-1252; false at an invalid sequence or a
 // character the code page lacks.
 bool AppendUtf8AsWindows1252(std::string_view bytes, std::string& out) {
+  // Umlauts and ß, as a German phone encodes them: two bytes for a character
+  // of U+00A0..U+00FF, which Windows-1252 holds as the same byte.
+  const std::size_t before = out.size();
+  std::size_t at = 0;
+  for (; at + 1 < bytes.size(); at += 2) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[at]);
+    const unsigned char trail = static_cast<unsigned char>(bytes[at + 1]);
+    if ((lead != 0xC2 && lead != 0xC3) || (trail & 0xC0) != 0x80) break;
+    const unsigned character = (unsigned(lead & 0x1F) << 6) | (trail & 0x3F);
+    if (character < 0xA0) break;
+    out += char(character);
+  }
+  if (at == bytes.size()) return true;
+  out.resize(before);
   std::u16string wide;
   AppendUtf8AsUtf16(bytes, wide);
-  for (std::size_t i = 0; i < wide.size(); ++i) {
+  for (const char16_t unit : wide) {
     // U+FFFD stands for an invalid sequence; a surrogate for a character
     // beyond the code page.
-    const int byte = wide[i] == 0xFFFD ? -1 : Cp1252ByteOf(wide[i]);
+    const int byte = unit == 0xFFFD ? -1 : Cp1252ByteOf(unit);
     if (byte < 0) return false;
     out += char(byte);
   }

@@ -184,7 +184,8 @@ class CardSplitter {
 
   // `knownWanted`: the line's name was read whole and is a wanted one, so
   // the line need not be taken apart again.
-  void Take(const std::string& line, bool knownWanted) {
+  // The line is taken over; `line` is left with a string to write over.
+  void Take(std::string& line, bool knownWanted) {
     if (knownWanted) {
       if (!sawBegin_ || depth_ == 1) Keep(line);
       return;
@@ -210,14 +211,14 @@ class CardSplitter {
   }
 
  private:
-  // The strings of the last card are written over, so that an address book
-  // of thousands of cards does not allocate each of its lines anew (unless
-  // the receiver took them).
-  void Keep(const std::string& line) {
+  // The strings of the last card are handed back to be written over, so
+  // that an address book of thousands of cards does not allocate each of its
+  // lines anew (unless the receiver took them).
+  void Keep(std::string& line) {
     if (kept_ < lines_.size())
-      lines_[kept_].assign(line);
+      lines_[kept_].swap(line);
     else
-      lines_.push_back(line);
+      lines_.push_back(std::move(line));
     ++kept_;
   }
 
