@@ -112,6 +112,14 @@ bool DecodeUtf8QuotedPrintableToWindows1252(std::string_view value, std::string&
   return ok;
 }
 
+// Quoted-printable is declared with a "Q": most lines have none, and a
+// plain one of them stays as it is.
+bool MayDeclareQuotedPrintable(std::string_view parameters) {
+  for (char c : parameters)
+    if (c == 'Q' || c == 'q') return true;
+  return false;
+}
+
 }  // namespace
 
 void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
@@ -128,9 +136,12 @@ void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     const CardProperty property = ParseCardProperty(line);
-    const bool quotedPrintable = property.hasValue && IsQuotedPrintable(property);
-    if (!quotedPrintable && IsPlainAscii(line)) continue;
-    const unsigned codePage = CodePageOfCharset(DeclaredCharset(property.parameters));
+    const bool plainAscii = IsPlainAscii(line);
+    if (plainAscii && !MayDeclareQuotedPrintable(property.parameters)) continue;
+    const ValueEncoding declared = DeclaredValueEncoding(property.parameters);
+    const bool quotedPrintable = property.hasValue && declared.quotedPrintable;
+    if (!quotedPrintable && plainAscii) continue;
+    const unsigned codePage = CodePageOfCharset(declared.charset);
     const std::size_t valueStart =
         property.hasValue ? std::size_t(property.value.data() - line.data()) : line.size();
     if (quotedPrintable && codePage == kUtf8) {

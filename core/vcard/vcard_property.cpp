@@ -14,6 +14,44 @@ std::string_view StripBlanks(std::string_view text) {
   return text;
 }
 
+// Hands each parameter, split at every ";" outside double quotes and
+// stripped of blanks, to `each`, until it returns false.
+template <class Each>
+void ForEachParameter(std::string_view parameters, Each&& each) {
+  std::size_t start = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const char c = parameters[i];
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ';' && !quoted) {
+      if (!each(StripBlanks(parameters.substr(start, i - start)))) return;
+      start = i + 1;
+    }
+  }
+  each(StripBlanks(parameters.substr(start)));
+}
+
+bool IsQuotedPrintableParameter(std::string_view parameter) {
+  return EqualsUpper(parameter, "ENCODING=QUOTED-PRINTABLE") || EqualsUpper(parameter, "QUOTED-PRINTABLE");
+}
+
+// The character set a parameter names: a bare "UTF-8", or CHARSET= with the
+// name stripped of blanks and quotes. False for any other parameter.
+bool CharsetOfParameter(std::string_view parameter, std::string_view& charset) {
+  if (EqualsUpper(parameter, "UTF-8")) {
+    charset = parameter;
+    return true;
+  }
+  constexpr std::string_view kCharset = "CHARSET=";
+  if (parameter.size() < kCharset.size() || !EqualsUpper(parameter.substr(0, kCharset.size()), kCharset))
+    return false;
+  std::string_view name = StripBlanks(parameter.substr(kCharset.size()));
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+  charset = name;
+  return true;
+}
+
 std::size_t FindValueColon(std::string_view line, std::size_t from) {
   // Nearly every line has no quote before its colon.
   const std::size_t colon = line.find(':', from);
@@ -60,17 +98,12 @@ std::string ValueAfterColon(const std::string& line) {
 }
 
 bool HasParameter(std::string_view parameters, std::string_view upperParameter) {
-  std::size_t start = 0;
-  bool quoted = false;
-  for (std::size_t i = 0; i <= parameters.size(); ++i) {
-    if (i < parameters.size() && parameters[i] == '"') quoted = !quoted;
-    if (i == parameters.size() || (parameters[i] == ';' && !quoted)) {
-      if (EqualsUpper(StripBlanks(parameters.substr(start, i - start)), upperParameter))
-        return true;
-      start = i + 1;
-    }
-  }
-  return false;
+  bool found = false;
+  ForEachParameter(parameters, [&](std::string_view parameter) {
+    found = EqualsUpper(parameter, upperParameter);
+    return !found;
+  });
+  return found;
 }
 
 bool ParametersContain(std::string_view parameters, std::string_view upperWord) {
@@ -81,22 +114,22 @@ bool ParametersContain(std::string_view parameters, std::string_view upperWord) 
 }
 
 std::string_view DeclaredCharset(std::string_view parameters) {
-  std::size_t start = 0;
-  bool quoted = false;
-  for (std::size_t i = 0; i <= parameters.size(); ++i) {
-    if (i < parameters.size() && parameters[i] == '"') quoted = !quoted;
-    if (i < parameters.size() && (parameters[i] != ';' || quoted)) continue;
-    std::string_view parameter = StripBlanks(parameters.substr(start, i - start));
-    start = i + 1;
-    if (EqualsUpper(parameter, "UTF-8")) return parameter;
-    constexpr std::string_view kCharset = "CHARSET=";
-    if (parameter.size() < kCharset.size() || !EqualsUpper(parameter.substr(0, kCharset.size()), kCharset))
-      continue;
-    std::string_view name = StripBlanks(parameter.substr(kCharset.size()));
-    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
-    return name;
-  }
-  return std::string_view();
+  std::string_view charset;
+  ForEachParameter(parameters, [&](std::string_view parameter) {
+    return !CharsetOfParameter(parameter, charset);
+  });
+  return charset;
+}
+
+ValueEncoding DeclaredValueEncoding(std::string_view parameters) {
+  ValueEncoding encoding;
+  bool charsetFound = false;
+  ForEachParameter(parameters, [&](std::string_view parameter) {
+    if (IsQuotedPrintableParameter(parameter)) encoding.quotedPrintable = true;
+    if (!charsetFound) charsetFound = CharsetOfParameter(parameter, encoding.charset);
+    return true;
+  });
+  return encoding;
 }
 
 bool IsQuotedPrintable(const CardProperty& property) {

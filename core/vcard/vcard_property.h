@@ -35,7 +35,10 @@ inline bool EqualsUpper(std::string_view text, std::string_view upperWord) {
   if (text.size() != upperWord.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if ((c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) != upperWord[i]) return false;
+    const char upper = upperWord[i];
+    if (c == upper) continue;
+    // Else only the small letter of a capital matches.
+    if (upper < 'A' || upper > 'Z' || c != char(upper - 'A' + 'a')) return false;
   }
   return true;
 }
@@ -56,6 +59,14 @@ bool DeclaresUtf8(const CardProperty& property);
 // The name a CHARSET= parameter gives, without quotes ("" when there is
 // none; a bare "UTF-8" as Windows Address Book writes it gives "UTF-8").
 std::string_view DeclaredCharset(std::string_view parameters);
+// Both of the above from one pass over the parameters, as a card's decoding
+// asks them of every line: whether they declare quoted-printable (the value
+// then counts only where the line has one), and DeclaredCharset.
+struct ValueEncoding {
+  bool quotedPrintable = false;
+  std::string_view charset;
+};
+ValueEncoding DeclaredValueEncoding(std::string_view parameters);
 // CHARSET= "Windows-1252" (German Outlook writes it) or one of its aliases
 // "cp1252", "cp-1252", "x-cp1252", "win-1252", "ms-ansi".
 bool DeclaresWindows1252(const CardProperty& property);

@@ -60,8 +60,8 @@ TEST(vcard_property, finds_parameters_in_any_letter_case) {
 // Quoted-printable is told without splitting the parameters; it must say
 // what splitting them says: one parameter, stripped of blanks, is
 // ENCODING=QUOTED-PRINTABLE or QUOTED-PRINTABLE. Checked on written cases
-// and on every string of up to four pieces that quotes, blanks, ";" and
-// both words make.
+// and on every string of up to four pieces that quotes, blanks, ";", both
+// words and a character set make.
 TEST(vcard_property, quoted_printable_is_told_as_the_split_parameters_tell_it) {
   auto bySplitting = [](std::string_view parameters) {
     return HasParameter(parameters, "ENCODING=QUOTED-PRINTABLE") ||
@@ -80,14 +80,19 @@ TEST(vcard_property, quoted_printable_is_told_as_the_split_parameters_tell_it) {
     EXPECT_EQ(told(written), bySplitting(written)) << written;
 
   const std::vector<std::string> pieces = {";", "\"", " ", "\t", "x", "ENCODING=", "QUOTED-PRINTABLE",
-                                           "quoted-printable"};
+                                           "quoted-printable", "CHARSET=", "utf-8"};
   std::vector<std::string> strings = {""};
   for (int length = 0; length < 4; ++length) {
     std::vector<std::string> longer;
     for (const std::string& head : strings)
       for (const std::string& piece : pieces) longer.push_back(head + piece);
-    for (const std::string& parameters : longer)
+    for (const std::string& parameters : longer) {
       ASSERT_EQ(told(parameters), bySplitting(parameters)) << parameters;
+      // The one pass a card's decoding takes says the same.
+      const ValueEncoding encoding = DeclaredValueEncoding(parameters);
+      ASSERT_EQ(encoding.quotedPrintable, bySplitting(parameters)) << parameters;
+      ASSERT_EQ(encoding.charset, DeclaredCharset(parameters)) << parameters;
+    }
     strings = std::move(longer);
   }
 }
