@@ -7,11 +7,21 @@ namespace vc {
 
 namespace {
 
-// Joins the non-empty texts by the separator, one at a time.
-void AppendNonEmpty(std::string& joined, const std::string& text, std::string_view separator) {
-  if (text.empty()) return;
-  if (!joined.empty()) joined += separator;
-  joined += text;
+// "first<outer>second<inner>third" without the separators of empty texts:
+// "Family, Given Additional", "Street, Postal code Locality". Built in one
+// allocation: the chooser makes two such texts of every card of a book.
+std::string Joined(std::string_view first, std::string_view outer, std::string_view second,
+                   std::string_view inner, std::string_view third) {
+  std::string joined;
+  joined.reserve(first.size() + outer.size() + second.size() + inner.size() + third.size());
+  joined.append(first);
+  if (!second.empty() || !third.empty()) {
+    if (!joined.empty()) joined.append(outer);
+    joined.append(second);
+    if (!second.empty() && !third.empty()) joined.append(inner);
+    joined.append(third);
+  }
+  return joined;
 }
 
 // The organisation keeps its pieces, but not the empty ones at its end
@@ -28,21 +38,13 @@ CardSummary Summarize(const std::string& familyName, const std::string& givenNam
                       const std::string& street, const std::string& postalCode,
                       const std::string& locality) {
   CardSummary card;
-  std::string given;
-  AppendNonEmpty(given, givenName, " ");
-  AppendNonEmpty(given, additionalNames, " ");
   // The import puts FN into the family name's line when N names nobody.
-  AppendNonEmpty(card.name, familyName, ", ");
-  AppendNonEmpty(card.name, given, ", ");
+  card.name = Joined(familyName, ", ", givenName, " ", additionalNames);
   card.organisation = WithoutEmptyLastPieces(organisation);
   card.locality = locality;
   const bool namedByOrganisation = card.name.empty();
   if (namedByOrganisation) card.name = card.organisation;
-  std::string town;
-  AppendNonEmpty(town, postalCode, " ");
-  AppendNonEmpty(town, locality, " ");
-  AppendNonEmpty(card.detail, street, ", ");
-  AppendNonEmpty(card.detail, town, ", ");
+  card.detail = Joined(street, ", ", postalCode, " ", locality);
   if (card.detail.empty() && !namedByOrganisation) card.detail = card.organisation;
   return card;
 }

@@ -1,5 +1,7 @@
 #include "core/vcard/vcard_line_decoding.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "core/platform/cp1252.h"
@@ -112,6 +114,28 @@ bool DecodeUtf8QuotedPrintableToWindows1252(std::string_view value, std::string&
   return ok;
 }
 
+// Plain ASCII without a "Q" anywhere: such a line declares no
+// quoted-printable and stays as it is, as most lines of a card do. Told
+// eight bytes at a time, without taking the line apart.
+bool StaysAsWritten(std::string_view line) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  // Whether a byte of the word is `byte` (the word's bytes all below 0x80).
+  auto holds = [](std::uint64_t word, unsigned char byte) {
+    const std::uint64_t zeroWhereEqual = word ^ (kOnes * byte);
+    return ((zeroWhereEqual - kOnes) & ~zeroWhereEqual & kHighBits) != 0;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= line.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + i, sizeof word);
+    if ((word & kHighBits) != 0 || holds(word, 'Q') || holds(word, 'q')) return false;
+  }
+  for (; i < line.size(); ++i)
+    if ((static_cast<unsigned char>(line[i]) & 0x80) != 0 || line[i] == 'Q' || line[i] == 'q') return false;
+  return true;
+}
+
 // Quoted-printable is declared with a "Q": most lines have none, and a
 // plain one of them stays as it is.
 bool MayDeclareQuotedPrintable(std::string_view parameters) {
@@ -135,6 +159,7 @@ void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
   std::optional<bool> ansiIsWindows1252;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
+    if (StaysAsWritten(line)) continue;
     const CardProperty property = ParseCardProperty(line);
     const bool plainAscii = IsPlainAscii(line);
     if (plainAscii && !MayDeclareQuotedPrintable(property.parameters)) continue;
