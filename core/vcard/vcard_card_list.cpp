@@ -26,25 +26,26 @@ std::string Joined(std::string_view first, std::string_view outer, std::string_v
 
 // The organisation keeps its pieces, but not the empty ones at its end
 // ("SAP;" as many exports write it).
-std::string WithoutEmptyLastPieces(const std::string& organisation) {
-  std::size_t size = organisation.size();
-  while (size > 0 && (organisation[size - 1] == ';' || organisation[size - 1] == ' ')) --size;
-  return organisation.substr(0, size);
+std::string WithoutEmptyLastPieces(std::string organisation) {
+  while (!organisation.empty() && (organisation.back() == ';' || organisation.back() == ' '))
+    organisation.pop_back();
+  return organisation;
 }
 
-// The summary from the texts of the address lines it shows.
+// The summary from the texts of the address lines it shows; the two taken
+// by value go into it as they are.
 CardSummary Summarize(const std::string& familyName, const std::string& givenName,
-                      const std::string& additionalNames, const std::string& organisation,
+                      const std::string& additionalNames, std::string organisation,
                       const std::string& street, const std::string& postalCode,
-                      const std::string& locality) {
+                      std::string locality) {
   CardSummary card;
   // The import puts FN into the family name's line when N names nobody.
   card.name = Joined(familyName, ", ", givenName, " ", additionalNames);
-  card.organisation = WithoutEmptyLastPieces(organisation);
-  card.locality = locality;
+  card.detail = Joined(street, ", ", postalCode, " ", locality);
+  card.organisation = WithoutEmptyLastPieces(std::move(organisation));
+  card.locality = std::move(locality);
   const bool namedByOrganisation = card.name.empty();
   if (namedByOrganisation) card.name = card.organisation;
-  card.detail = Joined(street, ", ", postalCode, " ", locality);
   if (card.detail.empty() && !namedByOrganisation) card.detail = card.organisation;
   return card;
 }
@@ -54,10 +55,10 @@ std::vector<CardSummary> Summaries(const CardFileText& text) {
   // No contact value is placed: the summary reads none.
   const ContactTargets none;
   text.ForEachCard([&](std::vector<std::string>&& cardLines) {
-    const CardRecord record = CardRecordFromCardLines(cardLines, none);
+    CardRecord record = CardRecordFromCardLines(cardLines, none);
     cards.push_back(Summarize(record.familyName, record.givenName, record.additionalNames,
-                              record.organisation, record.street, record.postalCode,
-                              record.locality));
+                              std::move(record.organisation), record.street, record.postalCode,
+                              std::move(record.locality)));
     return true;
   });
   return cards;
