@@ -8,7 +8,9 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view StripBlanks(std::string_view text) {
+inline std::string_view StripBlanks(std::string_view text) {
+  // Nearly every name and parameter has no blank around it.
+  if (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back()))) return text;
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
