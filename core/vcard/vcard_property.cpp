@@ -22,11 +22,13 @@ template <class Each>
 void ForEachParameter(std::string_view parameters, Each&& each) {
   std::size_t start = 0;
   bool quoted = false;
-  for (std::size_t i = 0; i < parameters.size(); ++i) {
-    const char c = parameters[i];
-    if (c == '"') {
+  for (std::size_t i = 0;; ++i) {
+    // Most characters are neither.
+    while (i < parameters.size() && parameters[i] != ';' && parameters[i] != '"') ++i;
+    if (i == parameters.size()) break;
+    if (parameters[i] == '"') {
       quoted = !quoted;
-    } else if (c == ';' && !quoted) {
+    } else if (!quoted) {
       if (!each(StripBlanks(parameters.substr(start, i - start)))) return;
       start = i + 1;
     }
