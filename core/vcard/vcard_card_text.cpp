@@ -53,24 +53,30 @@ CardFileText::CardFileText(std::string_view bytes) {
   }
 }
 
+void CardFileText::DecodeCard(std::vector<std::string>& lines) const {
+  // Judged per card on the unfolded lines the rules take: a fold may split
+  // a UTF-8 sequence, and a stray byte elsewhere in the file must not
+  // decide it.
+  const CardEncoding encoding = converted_ || utf8Marked_       ? CardEncoding::Unicode
+                                : AnyLineHoldsUtf8MultiByte(lines) ? CardEncoding::Utf8
+                                                                   : CardEncoding::Ansi;
+  DecodeCardLines(lines, encoding);
+}
+
 void CardFileText::ForEachCard(const CardLinesSink& each) const {
   ForEachCardLines(text_, IsImportedProperty, [&](std::vector<std::string>&& lines) {
-    // Judged per card on the unfolded lines the rules take: a fold may split
-    // a UTF-8 sequence, and a stray byte elsewhere in the file must not
-    // decide it.
-    const CardEncoding encoding = converted_ || utf8Marked_       ? CardEncoding::Unicode
-                                  : AnyLineHoldsUtf8MultiByte(lines) ? CardEncoding::Utf8
-                                                                     : CardEncoding::Ansi;
-    DecodeCardLines(lines, encoding);
+    DecodeCard(lines);
     return each(std::move(lines));
   });
 }
 
 std::optional<std::vector<std::string>> CardFileText::Card(std::size_t index) const {
+  // Each card is decoded on its own, so the cards before it are only counted.
   std::optional<std::vector<std::string>> found;
   std::size_t current = 0;
-  ForEachCard([&](std::vector<std::string>&& lines) {
+  ForEachCardLines(text_, IsImportedProperty, [&](std::vector<std::string>&& lines) {
     if (current++ < index) return true;
+    DecodeCard(lines);
     found = std::move(lines);
     return false;
   });

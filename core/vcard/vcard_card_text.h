@@ -39,6 +39,9 @@ class CardFileText {
   std::optional<std::vector<std::string>> Card(std::size_t index) const;
 
  private:
+  // Into the ANSI code page, as ForEachCard says.
+  void DecodeCard(std::vector<std::string>& lines) const;
+
   std::string convertedText_;  // UTF-8
   std::string_view text_;  // into the bytes, or into convertedText_
   bool converted_ = false;
