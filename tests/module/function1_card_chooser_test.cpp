@@ -4,14 +4,8 @@
 // colour scheme.
 #include <gtest/gtest.h>
 
-#include "core/base/strings.h"
-#include "core/services/user_settings.h"
-#include "core/ui/headless_window_system.h"
 #include "module/forms/card_chooser_form.h"
-#include "module/forms/function1_form.h"
-#include "module/forms/module_run.h"
-#include "tests/support/host_map.h"
-#include "tests/support/temp_host.h"
+#include "tests/module/function1_fixture.h"
 
 namespace vc {
 namespace {
@@ -27,44 +21,20 @@ const char kThreeCards[] =
     "ADR:;;Ring 3;Bonn;;53111\r\nEND:VCARD\r\n";
 const char kOneCard[] = "BEGIN:VCARD\r\nN:Solo;Sina\r\nTEL:040 9\r\nEND:VCARD\r\n";
 
-class Function1CardChooserTest : public ::testing::Test {
+class Function1CardChooserTest : public test::Function1Fixture {
  protected:
   void SetUp() override {
     host_.Write("Kontakte.vcf", kThreeCards);
     host_.Write("solo.vcf", kOneCard);
-    WriteUserSettingInt(kTelTargetKey, 0);
-    WriteUserSettingInt(kCellTargetKey, 1);
-    WriteUserSettingInt(kFaxTargetKey, 2);
-    WriteUserSettingInt(kEmailTargetKey, 3);
-    WriteHelper({"2", "1"});
+    SetTargets(0, 1, 2, 3);
   }
-  void WriteHelper(const std::vector<std::string>& lines) {
-    ExchangeTable table = test::TableOf({{"CPID", "7"}});
-    table.Append();
-    table.SetIdent(std::string("Helper"));
-    table.SetValueA(JoinLinesCrLf(lines));
-    map_.Write(table);
-    before_ = map_.Bytes();
-  }
-  void Run(std::initializer_list<UserAction> script) {
-    for (const UserAction& a : script) windows_.Queue(a);
-    RunCalcModule(map_.Name().c_str());
-    EXPECT_TRUE(windows_.ScriptDone());
-    EXPECT_TRUE(windows_.LogLines("error: ").empty());
-  }
-  bool Committed() const { return map_.Bytes() != before_; }
-  std::vector<std::string> Helper() const {
-    ExchangeTable t = map_.Table();
-    return t.Locate("Helper") ? SplitLines(t.ValueA()) : std::vector<std::string>{};
+  // A call in which nothing goes wrong on the way.
+  void Run(const std::vector<UserAction>& script) {
+    Function1Fixture::Run(script);
+    EXPECT_TRUE(Log("error: ").empty());
   }
   // The windows that were still open when nobody was left to act.
-  std::vector<std::string> LeftOpen() const { return windows_.LogLines("idle-close: "); }
-
-  test::TempHost host_;
-  ui::HeadlessWindowSystem windows_;
-  ui::ScopedWindowSystem scope_{windows_};
-  test::HostMap map_;
-  std::string before_;
+  std::vector<std::string> LeftOpen() const { return Log("idle-close: "); }
 };
 
 TEST_F(Function1CardChooserTest, a_dropped_file_of_three_cards_imports_the_one_chosen) {

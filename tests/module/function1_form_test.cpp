@@ -5,13 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/base/strings.h"
-#include "core/services/user_settings.h"
-#include "core/ui/headless_window_system.h"
 #include "core/ui/markup/markup_parser.h"
-#include "module/forms/module_run.h"
-#include "tests/support/host_map.h"
-#include "tests/support/temp_host.h"
+#include "tests/module/function1_fixture.h"
 
 namespace vc {
 namespace {
@@ -21,41 +16,13 @@ using ui::UserAction;
 const char kHans[] = "BEGIN:VCARD\r\nN:Müller;Hans\r\nTEL;CELL:0170 1\r\nTEL;FAX:030 9\r\nEND:VCARD\r\n";
 const char kGrete[] = "BEGIN:VCARD\r\nN:Schmidt;Grete\r\nEND:VCARD\r\n";
 
-class Function1Test : public ::testing::Test {
+class Function1Test : public test::Function1Fixture {
  protected:
   void SetUp() override {
     host_.Write("hans.vcf", kHans);
     host_.Write("grete.vcf", kGrete);
-    ExchangeTable table = test::TableOf({{"CPID", "7"}});
-    table.Append();
-    table.SetIdent(std::string("Helper"));
-    table.SetValueA(std::string("2\r\n1\r\n"));
-    map_.Write(table);
   }
-  void SetTargets(int tel, int cell, int fax, int email) {
-    WriteUserSettingInt(kTelTargetKey, tel);
-    WriteUserSettingInt(kCellTargetKey, cell);
-    WriteUserSettingInt(kFaxTargetKey, fax);
-    WriteUserSettingInt(kEmailTargetKey, email);
-  }
-  void Run(std::initializer_list<UserAction> script) {
-    for (const UserAction& a : script) windows_.Queue(a);
-    before_ = map_.Bytes();
-    RunCalcModule(map_.Name().c_str());
-    EXPECT_TRUE(windows_.ScriptDone());
-  }
-  bool Committed() const { return map_.Bytes() != before_; }
-  std::vector<std::string> Helper() const {
-    ExchangeTable t = map_.Table();
-    return t.Locate("Helper") ? SplitLines(t.ValueA()) : std::vector<std::string>{};
-  }
-  std::vector<std::string> Messages() const { return windows_.LogLines("message: "); }
-
-  test::TempHost host_;
-  ui::HeadlessWindowSystem windows_;
-  ui::ScopedWindowSystem scope_{windows_};
-  test::HostMap map_;
-  std::string before_;
+  std::vector<std::string> Messages() const { return Log("message: "); }
 };
 
 const std::string kSetTargetsFirst = "Legen Sie zunächst die Zielfelder fest.";

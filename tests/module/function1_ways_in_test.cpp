@@ -7,13 +7,7 @@
 
 #include <algorithm>
 
-#include "core/base/strings.h"
-#include "core/services/user_settings.h"
-#include "core/ui/headless_window_system.h"
-#include "module/forms/function1_form.h"
-#include "module/forms/module_run.h"
-#include "tests/support/host_map.h"
-#include "tests/support/temp_host.h"
+#include "tests/module/function1_fixture.h"
 
 namespace vc {
 namespace {
@@ -29,7 +23,7 @@ const char kTwoCards[] =
     "BEGIN:VCARD\r\nN:Schulz;Eva\r\nEND:VCARD\r\n";
 const char kHansElsewhere[] = "BEGIN:VCARD\r\nN:Müller;Hans\r\nADR:;;Ring 2;Bonn;;53111\r\nEND:VCARD\r\n";
 
-class Function1WaysInTest : public ::testing::Test {
+class Function1WaysInTest : public test::Function1Fixture {
  protected:
   void SetUp() override {
     host_.Write("iwan.vcf", kCard);
@@ -37,36 +31,18 @@ class Function1WaysInTest : public ::testing::Test {
     host_.Write("notiz.txt", "Bitte zurückrufen.\r\n");
     host_.Write("kontakte.vcf", kTwoCards);
     host_.Write("bonn.vcf", kHansElsewhere);
-    WriteUserSettingInt(kTelTargetKey, 0);
-    WriteUserSettingInt(kCellTargetKey, 1);
-    WriteUserSettingInt(kFaxTargetKey, 2);
-    WriteUserSettingInt(kEmailTargetKey, 3);
-    ExchangeTable table = test::TableOf({{"CPID", "7"}});
-    table.Append();
-    table.SetIdent(std::string("Helper"));
-    table.SetValueA(JoinLinesCrLf({"2", "1"}));
-    map_.Write(table);
-    before_ = map_.Bytes();
+    SetTargets(0, 1, 2, 3);
+    start_ = map_.Bytes();
   }
+  // Every call starts from the host's map as first written, and nothing
+  // goes wrong on the way.
   void Run(const std::vector<UserAction>& script) {
-    map_.Write(before_);
-    for (const UserAction& a : script) windows_.Queue(a);
-    RunCalcModule(map_.Name().c_str());
-    EXPECT_TRUE(windows_.ScriptDone());
-    EXPECT_TRUE(windows_.LogLines("error: ").empty());
+    map_.Write(start_);
+    Function1Fixture::Run(script);
+    EXPECT_TRUE(Log("error: ").empty());
   }
-  bool Committed() const { return map_.Bytes() != before_; }
-  std::vector<std::string> Helper() const {
-    ExchangeTable t = map_.Table();
-    return t.Locate("Helper") ? SplitLines(t.ValueA()) : std::vector<std::string>{};
-  }
-  std::vector<std::string> Log(const std::string& prefix) const { return windows_.LogLines(prefix); }
 
-  test::TempHost host_;
-  ui::HeadlessWindowSystem windows_;
-  ui::ScopedWindowSystem scope_{windows_};
-  test::HostMap map_;
-  std::string before_;
+  std::string start_;
 };
 
 TEST_F(Function1WaysInTest, every_way_in_imports_the_address_lines_of_the_file) {
