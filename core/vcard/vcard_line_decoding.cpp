@@ -136,14 +136,6 @@ bool StaysAsWritten(std::string_view line) {
   return true;
 }
 
-// Quoted-printable is declared with a "Q": most lines have none, and a
-// plain one of them stays as it is.
-bool MayDeclareQuotedPrintable(std::string_view parameters) {
-  for (char c : parameters)
-    if (c == 'Q' || c == 'q') return true;
-  return false;
-}
-
 }  // namespace
 
 void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
@@ -161,11 +153,9 @@ void DecodeCardLines(std::vector<std::string>& lines, CardEncoding encoding) {
     const std::string& line = lines[i];
     if (StaysAsWritten(line)) continue;
     const CardProperty property = ParseCardProperty(line);
-    const bool plainAscii = IsPlainAscii(line);
-    if (plainAscii && !MayDeclareQuotedPrintable(property.parameters)) continue;
     const ValueEncoding declared = DeclaredValueEncoding(property.parameters);
     const bool quotedPrintable = property.hasValue && declared.quotedPrintable;
-    if (!quotedPrintable && plainAscii) continue;
+    if (!quotedPrintable && IsPlainAscii(line)) continue;
     const unsigned codePage = CodePageOfCharset(declared.charset);
     const std::size_t valueStart =
         property.hasValue ? std::size_t(property.value.data() - line.data()) : line.size();

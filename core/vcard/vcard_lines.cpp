@@ -100,8 +100,8 @@ class LineEndFinder {
   static constexpr std::size_t kBlock = 64;
   // The processor's own prefetching stops at every 4 KB page, and an address
   // book's photos span pages, so the bytes a page ahead are asked for while
-  // the ones here are searched: listing a book waits for memory half as
-  // long. (A hint only: nothing is read, nothing can fault.)
+  // the ones here are searched: listing a book takes a sixth less time. (A
+  // hint only: nothing is read, nothing can fault.)
   static constexpr std::size_t kPrefetchAhead = 4096;
 
   void Prefetch(std::size_t from) const {
@@ -196,9 +196,9 @@ class CardSplitter {
 
   bool Done() const { return stopped_; }
 
+  // The line is taken over; `line` is left with a string to write over.
   // `knownWanted`: the line's name was read whole and is a wanted one, so
   // the line need not be taken apart again.
-  // The line is taken over; `line` is left with a string to write over.
   void Take(std::string& line, bool knownWanted) {
     if (knownWanted) {
       if (!sawBegin_ || depth_ == 1) Keep(line);

@@ -137,35 +137,12 @@ ValueEncoding DeclaredValueEncoding(std::string_view parameters) {
 }
 
 bool IsQuotedPrintable(const CardProperty& property) {
-  // Asked of every content line, photo lines included, and of every line a
-  // phone encodes: the parameters are not split, the word is looked for.
-  // A parameter that is the word, bare or as ENCODING=, holds no quote, so
-  // it counts where an even number of quotes stands in front of it (no
-  // quoted ";" can then belong to it) and only blanks lie between it and
-  // the ";" or the end on either side.
-  constexpr std::string_view kWord = "QUOTED-PRINTABLE";
-  constexpr std::string_view kEncoding = "ENCODING=";
-  const std::string_view parameters = property.parameters;
-  auto onlyBlanksBackTo = [&parameters](std::size_t at) {
-    while (at > 0 && IsBlank(parameters[at - 1])) --at;
-    return at == 0 || parameters[at - 1] == ';';
-  };
-  bool quoted = false;
-  for (std::size_t at = 0; at + kWord.size() <= parameters.size(); ++at) {
-    const char c = parameters[at];
-    if (c == '"') quoted = !quoted;
-    if ((c != 'Q' && c != 'q') || quoted || !EqualsUpper(parameters.substr(at, kWord.size()), kWord))
-      continue;
-    std::size_t end = at + kWord.size();
-    while (end < parameters.size() && IsBlank(parameters[end])) ++end;
-    if (end < parameters.size() && parameters[end] != ';') continue;
-    if (onlyBlanksBackTo(at)) return true;
-    if (at >= kEncoding.size() &&
-        EqualsUpper(parameters.substr(at - kEncoding.size(), kEncoding.size()), kEncoding) &&
-        onlyBlanksBackTo(at - kEncoding.size()))
-      return true;
-  }
-  return false;
+  bool found = false;
+  ForEachParameter(property.parameters, [&found](std::string_view parameter) {
+    found = IsQuotedPrintableParameter(parameter);
+    return !found;
+  });
+  return found;
 }
 
 bool DeclaresUtf8(const CardProperty& property) {

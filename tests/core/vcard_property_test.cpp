@@ -57,9 +57,10 @@ TEST(vcard_property, finds_parameters_in_any_letter_case) {
   EXPECT_FALSE(DeclaresUtf8(ParseCardProperty("N;CHARSET=Windows-1252:x")));
 }
 
-// Quoted-printable is told without splitting the parameters; it must say
-// what splitting them says: one parameter, stripped of blanks, is
-// ENCODING=QUOTED-PRINTABLE or QUOTED-PRINTABLE. Checked on written cases
+// Quoted-printable is told by a walk over the parameters, and a line's
+// decoding learns it with the character set in one such walk; both must say
+// what asking for each parameter says: one parameter, stripped of blanks,
+// is ENCODING=QUOTED-PRINTABLE or QUOTED-PRINTABLE. Checked on written cases
 // and on every string of up to four pieces that quotes, blanks, ";", both
 // words and a character set make.
 TEST(vcard_property, quoted_printable_is_told_as_the_split_parameters_tell_it) {
