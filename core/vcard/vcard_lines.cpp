@@ -44,18 +44,36 @@ bool MayHoldLineEnd(const char* at) {
 #else
 using Bytes = unsigned char __attribute__((vector_size(16)));
 
+// All ones where a byte of the sixteen from `at` is CR, LF or zero. Vectors
+// go by reference: a 32-bit build without SSE has no register convention
+// for them.
+void LineEndHits(const char* at, Bytes& hits) {
+  Bytes block;
+  std::memcpy(&block, at, sizeof block);
+  hits = Bytes(block == '\r') | Bytes(block == '\n') | Bytes(block == '\0');
+}
+
 std::uint64_t LineEndBits(const char* at) {
   std::uint64_t bits = 0;
   for (int offset = 0; offset < 64; offset += 16) {
-    Bytes block;
-    std::memcpy(&block, at + offset, sizeof block);
-    const Bytes hits = Bytes(block == '\r') | Bytes(block == '\n') | Bytes(block == '\0');
+    Bytes hits;
+    LineEndHits(at + offset, hits);
     for (int k = 0; k < 16; ++k) bits |= std::uint64_t(hits[k] & 1) << (offset + k);
   }
   return bits;
 }
 
-bool MayHoldLineEnd(const char* at) { return LineEndBits(at) != 0; }
+// Asked of every block before its bits are made, so without the byte loop.
+bool MayHoldLineEnd(const char* at) {
+  Bytes any{}, hits;
+  for (int offset = 0; offset < 64; offset += 16) {
+    LineEndHits(at + offset, hits);
+    any |= hits;
+  }
+  std::uint64_t halves[2];
+  std::memcpy(halves, &any, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
 #endif
 
 // Where the line ends of a text stand. Photo bodies make up nearly all of an
