@@ -1,7 +1,5 @@
 #include "core/vcard/vcard_property.h"
 
-#include <algorithm>
-
 namespace vc {
 
 namespace {

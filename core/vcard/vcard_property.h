@@ -59,9 +59,9 @@ bool DeclaresUtf8(const CardProperty& property);
 // The name a CHARSET= parameter gives, without quotes ("" when there is
 // none; a bare "UTF-8" as Windows Address Book writes it gives "UTF-8").
 std::string_view DeclaredCharset(std::string_view parameters);
-// Both of the above from one pass over the parameters, as a card's decoding
-// asks them of every line: whether they declare quoted-printable (the value
-// then counts only where the line has one), and DeclaredCharset.
+// IsQuotedPrintable (of the parameters; the value then counts only where
+// the line has one) and DeclaredCharset from one pass over the parameters,
+// as a card's decoding asks both of a line.
 struct ValueEncoding {
   bool quotedPrintable = false;
   std::string_view charset;

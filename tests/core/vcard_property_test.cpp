@@ -73,12 +73,21 @@ TEST(vcard_property, quoted_printable_is_told_as_the_split_parameters_tell_it) {
     property.parameters = parameters;
     return IsQuotedPrintable(property);
   };
-  for (const char* written :
-       {"CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE", " encoding=quoted-printable\t", "WORK;Quoted-Printable",
-        "ENCODING = QUOTED-PRINTABLE", "X=\"a\";QUOTED-PRINTABLE", "X=\"a;QUOTED-PRINTABLE\"",
-        "X=\"a;QUOTED-PRINTABLE", "QUOTED-PRINTABLE\"", "XENCODING=QUOTED-PRINTABLE",
-        "ENCODING=QUOTED-PRINTABLEX", "QUOTED-PRINTABL", ""})
-    EXPECT_EQ(told(written), bySplitting(written)) << written;
+  const struct {
+    const char* parameters;
+    bool quotedPrintable;
+  } written[] = {
+      {"CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE", true}, {" encoding=quoted-printable\t", true},
+      {"WORK;Quoted-Printable", true},                   {"ENCODING = QUOTED-PRINTABLE", false},
+      {"X=\"a\";QUOTED-PRINTABLE", true},                {"X=\"a;QUOTED-PRINTABLE\"", false},
+      {"X=\"a;QUOTED-PRINTABLE", false},                 {"QUOTED-PRINTABLE\"", false},
+      {"XENCODING=QUOTED-PRINTABLE", false},             {"ENCODING=QUOTED-PRINTABLEX", false},
+      {"QUOTED-PRINTABL", false},                        {"", false},
+  };
+  for (const auto& w : written) {
+    EXPECT_EQ(told(w.parameters), w.quotedPrintable) << w.parameters;
+    EXPECT_EQ(bySplitting(w.parameters), w.quotedPrintable) << w.parameters;
+  }
 
   const std::vector<std::string> pieces = {";", "\"", " ", "\t", "x", "ENCODING=", "QUOTED-PRINTABLE",
                                            "quoted-printable", "CHARSET=", "utf-8"};
