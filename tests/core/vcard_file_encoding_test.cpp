@@ -47,5 +47,23 @@ TEST(vcard_file_encoding, converts_utf16_to_ansi_lines_ended_by_cr_lf) {
   EXPECT_EQ(Utf16TextToAnsi(std::string("\xFF\xFEx\0\0\0y\0z", 9)), std::string("x\0y", 3));
 }
 
+// A lone half of a surrogate pair has no UTF-8 form: it becomes U+FFFD,
+// and only a whole pair becomes a four-byte character.
+TEST(vcard_file_encoding, a_lone_surrogate_becomes_the_replacement_character_in_utf8) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  const struct {
+    std::string utf16le;  // after the mark FF FE
+    std::string utf8;
+  } cases[] = {
+      {std::string("a\0\x00\xD8" "b\0", 6), "a" + replacement + "b"},  // a lone high half
+      {std::string("a\0\x00\xDC" "b\0", 6), "a" + replacement + "b"},  // a lone low half
+      {std::string("\x00\xDC\x00\xD8", 4), replacement + replacement},  // the halves swapped
+      {std::string("x\0\xFF\xDB", 4), "x" + replacement},                // a high half at the end
+      {std::string("\x3D\xD8\x00\xDE", 4), "\xF0\x9F\x98\x80"},      // a pair: U+1F600
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf16TextToUtf8("\xFF\xFE" + c.utf16le), c.utf8) << c.utf8;
+}
+
 }  // namespace
 }  // namespace vc
