@@ -2,6 +2,8 @@
 // chooser's list, HTML labels, the order-line grid and splitters.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/ui/accessibility/data_grid_accessible.h"
 #include "core/ui/accessibility/html_label_accessible.h"
 #include "core/ui/accessibility/list_box_accessible.h"
@@ -50,6 +52,11 @@ TEST(accessibility, child_ids_number_children_from_one_and_deeper_elements_below
   for (const AccessiblePath& path :
        std::vector<AccessiblePath>{{1, 2, 3}, {40000, 1}, {1, 70000}, {-1}})
     EXPECT_FALSE(ui::AccessibleChildId(path)) << path.size();
+  // A reader's number no element was given names none, the most negative
+  // one of a 32-bit long among them.
+  const long foreign[] = {std::numeric_limits<long>::min(), -2147483647L - 1, -2147352576L,
+                          -65536L};
+  for (long id : foreign) EXPECT_FALSE(ui::AccessiblePathOfChildId(id)) << id;
 }
 
 TEST(accessibility, list_rows_are_items_named_by_their_columns_and_the_list_by_its_label) {

@@ -38,8 +38,14 @@ std::optional<long> AccessibleChildId(const AccessiblePath& path) {
 
 std::optional<AccessiblePath> AccessiblePathOfChildId(long childId) {
   if (childId == 0) return AccessiblePath{};
-  if (childId > 0) return AccessiblePath{int(childId - 1)};
-  const long deep = -childId - 1;
+  // A reader may send any number: one AccessibleChildId never gives has no
+  // element. -(childId + 1) cannot overflow, unlike -childId for LONG_MIN.
+  if (childId > 0) {
+    if (childId - 1 >= 0x7FFFFFFF) return std::nullopt;
+    return AccessiblePath{int(childId - 1)};
+  }
+  const long deep = -(childId + 1);
+  if (deep / kDeepLimit >= 0x7FFF || deep % kDeepLimit >= kDeepLimit - 1) return std::nullopt;
   return AccessiblePath{int(deep / kDeepLimit), int(deep % kDeepLimit)};
 }
 

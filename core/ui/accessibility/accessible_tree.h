@@ -85,7 +85,8 @@ class AccessibleTree {
 // id"): 0 for the control, i + 1 for its child i, and a negative number
 // for an element deeper down (child j of child i, both below 65536), which
 // AccessiblePathOfChildId turns back. 0 would be wrong for any other path:
-// such an element gets no number (nullopt).
+// such an element gets no number (nullopt). A number AccessibleChildId never
+// gives (LONG_MIN among them) names no element (nullopt).
 std::optional<long> AccessibleChildId(const AccessiblePath& path);
 std::optional<AccessiblePath> AccessiblePathOfChildId(long childId);
 
