@@ -160,16 +160,17 @@ std::size_t CheckedInflatedSize(const std::string& source, int windowBits,
     const int result = inflate(&z, Z_NO_FLUSH);
     const std::size_t produced = kChunk - z.avail_out;
     total += produced;
+    // A few hundred kilobytes from the host must not be able to exhaust the
+    // host process's memory. Tested before the stream's end is: the last
+    // window may carry the value past the bound.
+    if (total > kMaxInflatedSize)
+      throw CompressionError("Auftragsdaten sind zu umfangreich: entpackt mehr als " +
+                             std::to_string(kMaxInflatedSize) + " Bytes");
     if (check && produced) check(std::string_view(window.data(), produced));
     if (result == Z_STREAM_END) break;
     // With a fresh output window, Z_BUF_ERROR means the input ran out
     // before the stream's end: a cut value.
     if (result != Z_OK) ThrowDamaged(z, result);
-    // A few hundred kilobytes from the host must not be able to exhaust the
-    // host process's memory.
-    if (total > kMaxInflatedSize)
-      throw CompressionError("Auftragsdaten sind zu umfangreich: entpackt mehr als " +
-                             std::to_string(kMaxInflatedSize) + " Bytes");
   }
   // Bytes behind the stream would not go back to the host: a second value
   // glued on, or a length gone wrong, is no order to work on.

@@ -184,5 +184,29 @@ TEST(decompress_stream, refuses_to_unpack_a_bomb) {
   EXPECT_EQ(DecompressStream(CompressStream(order)), order);
 }
 
+// The bound holds to the byte, also where the stream ends in the window
+// that carries it past the bound.
+TEST(decompress_stream, the_bound_of_unpacked_data_holds_to_the_byte) {
+  const struct {
+    std::size_t size;
+    bool unpacks;
+  } cases[] = {
+      {kMaxInflatedSize, true},
+      {kMaxInflatedSize + 1, false},
+      {kMaxInflatedSize + 65535, false},
+      {kMaxInflatedSize + 65536, false},
+  };
+  for (const auto& c : cases) {
+    const std::string packed = CompressStream(std::string(c.size, 'x'));
+    bool unpacked = false;
+    try {
+      unpacked = DecompressStream(packed).size() == c.size;
+    } catch (const CompressionError& e) {
+      EXPECT_EQ(e.Message().rfind("Auftragsdaten sind zu umfangreich", 0), 0u) << e.Message();
+    }
+    EXPECT_EQ(unpacked, c.unpacks) << c.size;
+  }
+}
+
 }  // namespace
 }  // namespace vc
