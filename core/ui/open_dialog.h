@@ -1,5 +1,6 @@
 #pragma once
 // The file-open dialog as a component: its settings, and the file chosen.
+#include <optional>
 #include <string>
 
 #include "core/ui/component.h"
@@ -19,5 +20,13 @@ class OpenDialog : public Component {
   // Shows the dialog through the window system; true when a file was chosen.
   bool Execute();
 };
+
+// The folder of the chosen file, in the ANSI form that is stored to start
+// the next dialog in: only when that form converts back to the very folder
+// chosen (its wide name). A folder outside the code page has a lossy ANSI
+// form that may name another folder ("．．" becomes "..", the parent):
+// then nullopt, and the old value is kept. Without a wide name the ANSI
+// name is all there is and its folder is taken.
+std::optional<std::string> FolderToRemember(const OpenDialog& dialog);
 
 }  // namespace vc::ui

@@ -308,7 +308,8 @@ void TFFunction1::fcaClick() {
   ReadUserSetting(kInitialDirKey, initialDir);
   OpenDialog1->InitialDir = initialDir;
   if (!OpenDialog1->Execute()) return;
-  WriteUserSetting(kInitialDirKey, ExtractFilePath(OpenDialog1->FileName));
+  if (const std::optional<std::string> folder = ui::FolderToRemember(*OpenDialog1))
+    WriteUserSetting(kInitialDirKey, *folder);
   const std::u16string wide = OpenDialog1->WideFileName.empty()
                                   ? CurrentPlatform().AnsiToWide(OpenDialog1->FileName)
                                   : OpenDialog1->WideFileName;
