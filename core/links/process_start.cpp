@@ -4,9 +4,9 @@
 
 namespace vc {
 
-void StartProcess(const std::string& commandLine) {
-  if (commandLine.empty()) return;
-  CurrentSystemShell().StartProcess(commandLine, WindowShow::Normal, false);
+bool StartProcess(const std::string& commandLine) {
+  if (commandLine.empty()) return false;
+  return CurrentSystemShell().StartProcess(commandLine, WindowShow::Normal, false);
 }
 
 void ExecuteProcess(const std::string& command, const std::string& parameters, bool wait) {

@@ -7,8 +7,9 @@
 namespace vc {
 
 // Starts the complete command line with the program's window shown
-// normally and returns at once. An empty command line starts nothing.
-void StartProcess(const std::string& commandLine);
+// normally and returns at once; false when nothing was started (an empty
+// command line starts nothing), for a caller that reports it.
+bool StartProcess(const std::string& commandLine);
 
 // Starts command (followed by a blank and the parameters when they are not
 // empty) with the program's window minimised. With wait it returns only

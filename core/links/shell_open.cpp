@@ -92,8 +92,9 @@ int ShellOpen(const std::string& operation, const std::string& fileName, bool as
   const Opener opener = GetOpenerForFile(fileName, ask, true);
   if (opener.Cancelled) return kShellOpened;
   if (!opener.Program.empty()) {
-    StartProcess(ProgramCommandLine(opener.Program, fileName));
-    return kShellOpened;
+    // A listed program that cannot be found (no command line) or started
+    // opened nothing.
+    return StartProcess(ProgramCommandLine(opener.Program, fileName)) ? kShellOpened : kShellFailed;
   }
   std::string target;
   if (!ShellTarget(fileName, target)) return kShellFailed;

@@ -44,7 +44,8 @@ void PresetOpenerDialog(ui::OpenDialog& dialog, const std::string& fileName,
                         const std::string& programSoFar);
 
 // Opens fileName (a file or an address) with operation, a shell verb:
-// started with its opener's program when there is one (kShellOpened), else
+// started with its opener's program when there is one (kShellOpened;
+// kShellFailed when that program cannot be found or started), else
 // performed by the system shell, whose answer gives kShellOpened,
 // kShellFailed or kShellNoProgram. A cancelled choice answers kShellOpened
 // and opens nothing. Every caller of this module sets ask.

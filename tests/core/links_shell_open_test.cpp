@@ -138,15 +138,23 @@ TEST_F(shell_open, a_bare_program_is_searched_as_windows_does_but_never_in_the_c
   // "." and a relative folder of PATH mean the current folder.
   shell_.programFolders = {".", "cwd", host_.Path("sys"), host_.Path("win")};
   WriteList(".pdf=viewer\r\n.txt=tool.exe\r\n.csv=\"edit.com\"\r\n.odt=fehlt.exe\r\n.doc=ohne\r\n");
-  for (const char* file : {"C:\\a.pdf", "C:\\a.txt", "C:\\a.csv", "C:\\a.odt", "C:\\a.doc"})
+  for (const char* file : {"C:\\a.pdf", "C:\\a.txt", "C:\\a.csv"})
     EXPECT_EQ(ShellOpen("open", file, true), kShellOpened) << file;
+  // Found only in the current folder: not found, and so not opened.
+  for (const char* file : {"C:\\a.odt", "C:\\a.doc"})
+    EXPECT_EQ(ShellOpen("open", file, true), kShellFailed) << file;
+  // Found, but the system cannot start it.
+  shell_.startSucceeds = false;
+  EXPECT_EQ(ShellOpen("open", "C:\\b.pdf", true), kShellFailed);
+  shell_.startSucceeds = true;
   std::filesystem::current_path(before);
   // ".exe" is added only to a name without an extension; the host's own
   // folder comes first.
   EXPECT_EQ(shell_.LogLines("start: "),
             (std::vector<std::string>{"\"" + host_.Path("win\\viewer.exe") + "\" \"C:\\a.pdf\"",
                                       "\"" + HostProgramFolder() + "tool.exe\" \"C:\\a.txt\"",
-                                      "\"" + host_.Path("sys\\edit.com") + "\" \"C:\\a.csv\""}));
+                                      "\"" + host_.Path("sys\\edit.com") + "\" \"C:\\a.csv\"",
+                                      "\"" + host_.Path("win\\viewer.exe") + "\" \"C:\\b.pdf\""}));
 }
 
 TEST_F(shell_open, the_choice_dialog_offers_programs_and_starts_at_the_known_one) {

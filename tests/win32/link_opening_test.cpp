@@ -159,7 +159,8 @@ TEST(link_opening, a_bare_program_name_is_found_as_windows_finds_it_but_never_in
   char before[MAX_PATH] = {};
   ::GetCurrentDirectoryA(MAX_PATH, before);
   ASSERT_TRUE(::SetCurrentDirectoryA(host.Path("Karten").c_str()));
-  EXPECT_EQ(ShellOpen("open", host.Path("a.vckarte"), true), kShellOpened);
+  // Not found where Windows looks: nothing opens, and the answer says so.
+  EXPECT_EQ(ShellOpen("open", host.Path("a.vckarte"), true), kShellFailed);
   EXPECT_EQ(ShellOpen("open", host.Path("a.vchier"), true), kShellOpened);
   ::SetCurrentDirectoryA(before);
   EXPECT_EQ(beside.Seen(), (std::vector<std::string>{std::to_string(SW_SHOWNORMAL), beside.Path(),
