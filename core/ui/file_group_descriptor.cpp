@@ -1,5 +1,7 @@
 #include "core/ui/file_group_descriptor.h"
 
+#include <algorithm>
+
 #include "core/platform/platform.h"
 
 namespace vc::ui {
@@ -8,21 +10,50 @@ namespace {
 
 constexpr std::size_t kNameOffset = 72;  // flags, class id, size, point, attributes, times, size
 constexpr std::size_t kNameLength = 260;
+constexpr std::size_t kSizeHighOffset = 64;
+constexpr std::size_t kSizeLowOffset = 68;
+constexpr std::uint32_t kHasFileSize = 0x40;  // FD_FILESIZE
 
 std::size_t Byte(std::string_view bytes, std::size_t at) {
   return static_cast<unsigned char>(bytes[at]);
 }
 
+std::uint32_t Dword(std::string_view bytes, std::size_t at) {
+  return std::uint32_t(Byte(bytes, at) | Byte(bytes, at + 1) << 8 | Byte(bytes, at + 2) << 16 |
+                       Byte(bytes, at + 3) << 24);
+}
+
+std::size_t DescriptorWidth(bool wide) { return kNameOffset + kNameLength * (wide ? 2 : 1); }
+
+// How many descriptors the block holds: its count, cut to what its bytes hold.
+std::size_t DescriptorCount(std::string_view block, bool wide) {
+  if (block.size() < 4) return 0;
+  const std::size_t fits = (block.size() - 4) / DescriptorWidth(wide);
+  return std::min<std::size_t>(Dword(block, 0), fits);
+}
+
 }  // namespace
+
+std::vector<std::optional<std::uint64_t>> FileGroupDescriptorSizes(std::string_view block, bool wide) {
+  std::vector<std::optional<std::uint64_t>> sizes;
+  const std::size_t count = DescriptorCount(block, wide);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = 4 + i * DescriptorWidth(wide);
+    if (!(Dword(block, at) & kHasFileSize)) {
+      sizes.push_back(std::nullopt);
+      continue;
+    }
+    sizes.push_back(std::uint64_t(Dword(block, at + kSizeHighOffset)) << 32 |
+                    Dword(block, at + kSizeLowOffset));
+  }
+  return sizes;
+}
 
 std::vector<std::u16string> FileGroupDescriptorNames(std::string_view block, bool wide) {
   std::vector<std::u16string> names;
-  if (block.size() < 4) return names;
-  const std::size_t count = Byte(block, 0) | Byte(block, 1) << 8 | Byte(block, 2) << 16 |
-                            Byte(block, 3) << 24;
-  const std::size_t each = kNameOffset + kNameLength * (wide ? 2 : 1);
-  const std::size_t fits = (block.size() - 4) / each;
-  for (std::size_t i = 0; i < count && i < fits; ++i) {
+  const std::size_t each = DescriptorWidth(wide);
+  const std::size_t count = DescriptorCount(block, wide);
+  for (std::size_t i = 0; i < count; ++i) {
     const std::string_view name = block.substr(4 + i * each + kNameOffset, kNameLength * (wide ? 2 : 1));
     if (wide) {
       std::u16string text;

@@ -3,6 +3,8 @@
 // or an address book describes the files it drags without having them on
 // disk ("FileGroupDescriptorW", "FileGroupDescriptor").
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +17,12 @@ namespace vc::ui {
 // to its first NUL. A count larger than the bytes hold is cut to what they
 // hold; never throws on bad bytes.
 std::vector<std::u16string> FileGroupDescriptorNames(std::string_view block, bool wide);
+
+// The sizes the same descriptors declare, one per name: a size where the
+// descriptor's flags say it holds one (FD_FILESIZE, 0x40; the high 32 bits
+// at byte 64, the low ones at 68), else nullopt. A source may hand the
+// contents in a block rounded up, or a stream that goes on: no more than
+// the declared size is the file.
+std::vector<std::optional<std::uint64_t>> FileGroupDescriptorSizes(std::string_view block, bool wide);
 
 }  // namespace vc::ui

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "core/base/error.h"
 #include "core/base/scope_exit.h"
 #include "core/platform/platform.h"
+#include "core/ui/drop_files_block.h"
 #include "core/ui/file_group_descriptor.h"
 
 namespace vc::win {
@@ -90,6 +92,9 @@ std::string StreamBytes(IStream* stream, std::size_t limit, bool refuseLonger) {
     const ULONG wanted = ULONG(std::min<std::size_t>(sizeof chunk, limit + 1 - bytes.size()));
     const HRESULT result = stream->Read(chunk, wanted, &got);
     if (FAILED(result)) throw Error(OleErrorText(result));
+    // Believed, more than asked would copy what lies behind the chunk (this
+    // stack) into the card.
+    if (got > wanted) throw Error("The stream reports more bytes than were asked for.");
     bytes.append(chunk, got);
     if (got == 0 || result == S_FALSE) break;
   }
@@ -102,6 +107,17 @@ std::string StreamBytes(IStream* stream, std::size_t limit, bool refuseLonger) {
 
 // Room for the descriptors of some 28,000 files: more are never dragged.
 constexpr std::size_t kMaxDescriptorBytes = std::size_t(16) << 20;
+
+// Whether the file list in the memory is whole (drop_files_block.h): any
+// program can put a list on the clipboard whose names lie outside it, and
+// the system's query would read them there.
+bool FileListIsWhole(HGLOBAL memory) {
+  const SIZE_T size = ::GlobalSize(memory);
+  const void* bytes = ::GlobalLock(memory);
+  if (!bytes) return false;
+  auto unlock = ScopeExit([memory] { ::GlobalUnlock(memory); });
+  return ui::DropFilesListIsWhole(std::string_view(static_cast<const char*>(bytes), size));
+}
 
 }  // namespace
 
@@ -146,7 +162,7 @@ std::vector<ui::FileName> OleDropData::DroppedFiles() {
   Medium medium(*data_, FormatOf(CF_HDROP));
   std::vector<ui::FileName> files;
   auto drop = static_cast<HDROP>(medium.Get().hGlobal);
-  if (medium.Get().tymed != TYMED_HGLOBAL || !drop) return files;
+  if (medium.Get().tymed != TYMED_HGLOBAL || !drop || !FileListIsWhole(drop)) return files;
   const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
     const UINT length = ::DragQueryFileW(drop, i, nullptr, 0);
@@ -158,18 +174,37 @@ std::vector<ui::FileName> OleDropData::DroppedFiles() {
   return files;
 }
 
-std::vector<std::string> OleDropData::VirtualFileNames() {
+const OleDropData::Descriptors& OleDropData::VirtualFiles() {
+  if (descriptors_) return *descriptors_;
   const bool wide = OffersFormat(FileGroupDescriptorW());
   Medium medium(*data_, FormatOf(wide ? FileGroupDescriptorW() : FileGroupDescriptorA()));
   if (medium.Get().tymed != TYMED_HGLOBAL) throw Error("The file descriptors hold no memory.");
   const std::string block = GlobalBytes(medium.Get().hGlobal, kMaxDescriptorBytes, false);
-  std::vector<std::string> names;
+  Descriptors descriptors;
   for (const std::u16string& name : ui::FileGroupDescriptorNames(block, wide))
-    names.push_back(CurrentPlatform().WideToAnsi(name));
-  return names;
+    descriptors.names.push_back(CurrentPlatform().WideToAnsi(name));
+  descriptors.sizes = ui::FileGroupDescriptorSizes(block, wide);
+  descriptors_ = std::move(descriptors);
+  return *descriptors_;
 }
 
+std::vector<std::string> OleDropData::VirtualFileNames() { return VirtualFiles().names; }
+
 std::string OleDropData::ReadContents(std::size_t index, std::size_t limit, bool refuseLonger) {
+  // The system may round a block up, and a stream may go on: where the
+  // descriptor declares the size, the file ends there.
+  std::optional<std::uint64_t> declared;
+  try {
+    const Descriptors& files = VirtualFiles();
+    if (index < files.sizes.size()) declared = files.sizes[index];
+  } catch (const Error&) {
+    // Without descriptors there is no declared size to keep to.
+  }
+  if (declared && *declared > limit && refuseLonger) throw Error("The data is too large.");
+  if (declared && *declared <= limit) {
+    limit = std::size_t(*declared);
+    refuseLonger = false;
+  }
   // Whatever the source gives of the two; an IStorage is no card.
   Medium medium(*data_, FormatOf(FileContents(), LONG(index), TYMED_ISTREAM | TYMED_HGLOBAL));
   switch (medium.Get().tymed) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,15 @@ class OleDropData : public ui::DropData {
   // A format counts as offered when the data object enumerates it (the
   // shell's own objects, mail programs) or, failing that, confirms it.
   bool Offers(ui::DropFormat format) override;
-  // Every name read whole through the wide query, whatever its length.
-  // Throws vc::Error when the data object refuses the data; the storage
-  // medium is released on every path.
+  // Every name read whole through the wide query, whatever its length; a
+  // list whose names do not end inside its block holds no files (the query
+  // would read outside it). Throws vc::Error when the data object refuses
+  // the data; the storage medium is released on every path.
   std::vector<ui::FileName> DroppedFiles() override;
   std::vector<std::string> VirtualFileNames() override;
+  // Both read no further than the size a descriptor declares (FD_FILESIZE),
+  // whatever the memory or the stream holds; a stream that reports more
+  // bytes than it was asked for cannot be read (vc::Error).
   std::string VirtualFileStart(std::size_t index, std::size_t count) override;
   std::string VirtualFileContents(std::size_t index, std::size_t limit) override;
   std::string Text(ui::DropFormat format, std::size_t limit) override;
@@ -41,8 +46,15 @@ class OleDropData : public ui::DropData {
   // Up to `limit` bytes of the FileContents of `index`; `refuseLonger`
   // throws for longer contents instead of cutting them.
   std::string ReadContents(std::size_t index, std::size_t limit, bool refuseLonger);
+  // The virtual files' names and declared sizes, read once.
+  struct Descriptors {
+    std::vector<std::string> names;
+    std::vector<std::optional<std::uint64_t>> sizes;
+  };
+  const Descriptors& VirtualFiles();
 
   IDataObject* data_;  // not owned
+  std::optional<Descriptors> descriptors_;
   bool enumerated_ = false;
   std::vector<std::uint32_t> formats_;
 };

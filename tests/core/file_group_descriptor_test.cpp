@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,23 @@ TEST(file_group_descriptor, names_in_any_script_up_to_what_the_bytes_hold) {
   EXPECT_EQ(FileGroupDescriptorNames(ansi, false), std::vector<std::u16string>{u"Karte.vcf"});
   EXPECT_TRUE(FileGroupDescriptorNames("\x01\x00", true).empty());
   EXPECT_TRUE(FileGroupDescriptorNames(Count(1) + std::string(100, 'x'), true).empty());
+}
+
+TEST(file_group_descriptor, sizes_only_where_the_flags_declare_them) {
+  std::string sized = WideDescriptor(u"a.vcf");
+  sized[0] = 0x40;                   // FD_FILESIZE
+  sized.replace(64, 4, Count(1));    // high 32 bits
+  sized.replace(68, 4, Count(37));   // low 32 bits
+  std::string unsized = WideDescriptor(u"b.vcf");
+  unsized.replace(68, 4, Count(37));  // a size the flags do not declare counts for nothing
+  EXPECT_EQ(FileGroupDescriptorSizes(Count(2) + sized + unsized, true),
+            (std::vector<std::optional<std::uint64_t>>{(1ull << 32) + 37, std::nullopt}));
+  std::string ansi = Count(1) + std::string(332, '\0');
+  ansi[4] = 0x40;
+  ansi.replace(4 + 68, 4, Count(38));
+  EXPECT_EQ(FileGroupDescriptorSizes(ansi, false),
+            (std::vector<std::optional<std::uint64_t>>{38}));
+  EXPECT_TRUE(FileGroupDescriptorSizes(Count(3) + std::string(300, '\0'), false).empty());
 }
 
 }  // namespace

@@ -105,6 +105,49 @@ class HugeStream final : public win::ComObject<IStream> {
   std::atomic<std::uint64_t>& read_;
 };
 
+// A stream over bytes that reports more bytes than it gave: a broken or
+// hostile source.
+class LyingStream final : public win::ComObject<IStream> {
+ public:
+  LyingStream(std::string bytes, ULONG overclaim) : bytes_(std::move(bytes)), overclaim_(overclaim) {}
+  HRESULT STDMETHODCALLTYPE Read(void* out, ULONG count, ULONG* got) override {
+    const std::size_t given = std::min<std::size_t>(count, bytes_.size() - at_);
+    std::memcpy(out, bytes_.data() + at_, given);
+    at_ += given;
+    if (got) *got = ULONG(given) + overclaim_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return STG_E_ACCESSDENIED; }
+  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER* position) override {
+    at_ = 0;
+    if (position) position->QuadPart = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
+
+ private:
+  bool Answers(REFIID iid) const override {
+    return IsEqualIID(iid, IID_IStream) || IsEqualIID(iid, IID_ISequentialStream);
+  }
+
+  std::string bytes_;
+  std::size_t at_ = 0;
+  ULONG overclaim_;
+};
+
 std::u16string Utf16(const std::string& utf8) {
   const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
   std::wstring wide(std::size_t(n), L'\0');
@@ -121,7 +164,8 @@ HGLOBAL GlobalCopy(const void* bytes, std::size_t size) {
 
 }  // namespace
 
-std::string FileGroupDescriptorW(const std::vector<std::string>& names) {
+std::string FileGroupDescriptorW(const std::vector<std::string>& names,
+                                 const std::vector<std::uint64_t>& sizes) {
   std::string block(sizeof(UINT) + names.size() * sizeof(FILEDESCRIPTORW), '\0');
   const UINT count = UINT(names.size());
   std::memcpy(&block[0], &count, sizeof count);
@@ -129,6 +173,11 @@ std::string FileGroupDescriptorW(const std::vector<std::string>& names) {
     FILEDESCRIPTORW descriptor{};
     const std::u16string name = Utf16(names[i]);
     name.copy(reinterpret_cast<char16_t*>(descriptor.cFileName), MAX_PATH - 1);
+    if (i < sizes.size()) {
+      descriptor.dwFlags = FD_FILESIZE;
+      descriptor.nFileSizeHigh = DWORD(sizes[i] >> 32);
+      descriptor.nFileSizeLow = DWORD(sizes[i]);
+    }
     std::memcpy(&block[sizeof(UINT) + i * sizeof descriptor], &descriptor, sizeof descriptor);
   }
   return block;
@@ -142,6 +191,12 @@ void FakeDataObject::Offer(CLIPFORMAT format, std::string bytes, DWORD tymed, LO
 void FakeDataObject::OfferHugeStream(CLIPFORMAT format, LONG index) {
   if (!Offers(format)) formats_.push_back(format);
   pieces_[{format, index}] = Piece{{}, TYMED_ISTREAM, true};
+}
+
+void FakeDataObject::OfferLyingStream(CLIPFORMAT format, std::string bytes, ULONG overclaim,
+                                      LONG index) {
+  if (!Offers(format)) formats_.push_back(format);
+  pieces_[{format, index}] = Piece{std::move(bytes), TYMED_ISTREAM, false, overclaim};
 }
 
 HRESULT STDMETHODCALLTYPE FakeDataObject::QueryInterface(REFIID iid, void** object) {
@@ -173,6 +228,9 @@ HRESULT STDMETHODCALLTYPE FakeDataObject::GetData(FORMATETC* format, STGMEDIUM* 
     if (piece->second.huge) {
       medium->tymed = TYMED_ISTREAM;
       medium->pstm = new HugeStream(hugeBytesRead);
+    } else if (piece->second.overclaim) {
+      medium->tymed = TYMED_ISTREAM;
+      medium->pstm = new LyingStream(piece->second.bytes, piece->second.overclaim);
     } else if (piece->second.tymed == TYMED_ISTREAM) {
       medium->tymed = TYMED_ISTREAM;
       medium->pstm = ::SHCreateMemStream(reinterpret_cast<const BYTE*>(piece->second.bytes.data()),

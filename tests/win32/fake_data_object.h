@@ -33,6 +33,9 @@ class FakeDataObject : public IDataObject {
   // Offers the piece as a stream that says it holds 2 GB and gives zero
   // bytes without end; counts how many of them were read.
   void OfferHugeStream(CLIPFORMAT format, LONG index);
+  // Offers the piece as a stream that gives these bytes but reports
+  // `overclaim` bytes more than it gave with every read.
+  void OfferLyingStream(CLIPFORMAT format, std::string bytes, ULONG overclaim, LONG index);
   std::atomic<std::uint64_t> hugeBytesRead{0};
   // The medium carries a releaser, so that ReleaseStgMedium can be counted
   // (same thread only: a releaser does not cross threads).
@@ -67,11 +70,14 @@ class FakeDataObject : public IDataObject {
     std::string bytes;
     DWORD tymed;
     bool huge;
+    ULONG overclaim = 0;
   };
   std::map<std::pair<CLIPFORMAT, LONG>, Piece> pieces_;
 };
 
-// A FILEGROUPDESCRIPTORW block naming the files (UTF-8 names).
-std::string FileGroupDescriptorW(const std::vector<std::string>& names);
+// A FILEGROUPDESCRIPTORW block naming the files (UTF-8 names); with
+// sizes, each descriptor declares its file's size (FD_FILESIZE).
+std::string FileGroupDescriptorW(const std::vector<std::string>& names,
+                                 const std::vector<std::uint64_t>& sizes = {});
 
 }  // namespace vc::test

@@ -5,6 +5,7 @@
 // UserMode.INI beside the test program.
 #include <ole2.h>
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/base/strings.h"
@@ -359,6 +361,115 @@ TEST_F(ModuleDllTest, ctrl_v_pastes_a_card_from_the_real_clipboard) {
   ::OleSetClipboard(nullptr);
   ::OleUninitialize();
   ExpectImported(map.Table());
+}
+
+// Ctrl+V as the user presses it, into the window in front.
+void PressCtrlV(HWND form) {
+  ::SetForegroundWindow(form);
+  INPUT keys[4] = {};
+  const WORD codes[4] = {VK_CONTROL, 'V', 'V', VK_CONTROL};
+  for (int i = 0; i < 4; ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = codes[i];
+    keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+  }
+  ::SendInput(4, keys, sizeof(INPUT));
+}
+
+// The module's message box, once it shows: its text, then closed.
+std::string CloseMessageBox(WindowDriver& d) {
+  HWND box = d.WaitForWindow("win32_tests", "VcardModuleDialog");
+  if (!box) return "<no message>";
+  const std::string text = WindowDriver::TextOf(WindowDriver::FindChild(box, "VcardModuleHtmlLabel"));
+  ::PostMessageA(WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
+  d.WaitUntilHidden(box);
+  return text;
+}
+
+// What another program may hand the window by a drag or the clipboard, made
+// to break it: a file list whose names lie outside its block, a stream
+// that reports more bytes than it gave, and a block larger than the size
+// its descriptor declares, with a second card behind that size. The host
+// lives on, nothing of the module's memory reaches the map, and only the
+// declared card is imported.
+TEST_F(ModuleDllTest, hostile_data_by_drop_or_paste_neither_crashes_the_host_nor_leaks) {
+  WriteTargets(0, 1, 2, 19);
+  const CLIPFORMAT descriptors = CLIPFORMAT(::RegisterClipboardFormatW(L"FileGroupDescriptorW"));
+  const CLIPFORMAT contents = CLIPFORMAT(::RegisterClipboardFormatW(L"FileContents"));
+  DROPFILES header{};
+  header.pFiles = 0x7FFFFFF0;  // far outside the block
+  header.fWide = TRUE;
+  const std::string craftedList =
+      std::string(reinterpret_cast<const char*>(&header), sizeof header) + Utf16Le("C:\\a.vcf");
+  const std::string second = "BEGIN:VCARD\r\nN:Dahinter;Zweite\r\nEND:VCARD\r\n";
+  const struct {
+    const char* way;
+    bool paste;  // by Ctrl+V from the real clipboard, else by a drop
+    std::function<void(test::FakeDataObject&)> offer;
+    const char* message;  // the message the window shows, or nullptr: imported
+  } ways[] = {
+      {"crafted file list dropped", false,
+       [&](test::FakeDataObject& d) { d.Offer(CF_HDROP, craftedList); },
+       "Die Vcard-Datei \"Text\" kann nicht gelesen werden."},
+      {"crafted file list pasted", true,
+       [&](test::FakeDataObject& d) { d.Offer(CF_HDROP, craftedList); },
+       "Die Vcard-Datei \"Text\" kann nicht gelesen werden."},
+      {"lying stream", false,
+       [&](test::FakeDataObject& d) {
+         d.Offer(descriptors, test::FileGroupDescriptorW({"Karte.vcf"}));
+         d.OfferLyingStream(contents, kCard, 512, 0);
+       },
+       "Die Vcard-Datei \"Karte.vcf\" kann nicht gelesen werden."},
+      {"block larger than declared", false,
+       [&](test::FakeDataObject& d) {
+         d.Offer(descriptors, test::FileGroupDescriptorW({"Karte.vcf"}, {sizeof kCard - 1}));
+         d.Offer(contents, std::string(kCard) + '\0' + second, TYMED_HGLOBAL, 0);
+       },
+       nullptr},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    HostExchange map(HostTable(HelperLines()));
+    const std::string before = map.Bytes();
+    std::string message;
+    test::FakeDataObject data({}, {});
+    data.countReleases = false;
+    way.offer(data);
+    ::OleInitialize(nullptr);
+    if (way.paste) {
+      ASSERT_EQ(::OleSetClipboard(&data), S_OK);
+    }
+    {
+      WindowDriver driver([&](WindowDriver& d) {
+        HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+        if (!form) return;
+        WindowDriver::Pause(100);
+        // A message shown inside the drop holds the drag until it closes:
+        // the drag runs in a thread of its own.
+        std::thread drag;
+        if (way.paste)
+          PressCtrlV(form);
+        else
+          drag = std::thread([&] { test::DragDataOnto(form, data); });
+        if (way.message) {
+          message = CloseMessageBox(d);
+          if (::IsWindowVisible(form)) ::PostMessageA(form, WM_KEYDOWN, VK_ESCAPE, 0);
+        }
+        d.WaitUntilHidden(form);
+        if (drag.joinable()) drag.join();
+      }, 20000);
+      EXPECT_EQ(module_.Run(map.Name()), 0);
+      EXPECT_FALSE(driver.NetFired());
+    }
+    if (way.paste) ::OleSetClipboard(nullptr);
+    ::OleUninitialize();
+    if (way.message) {
+      EXPECT_NE(message.find(way.message), std::string::npos) << message;
+      EXPECT_EQ(map.Bytes(), before);
+    } else {
+      ExpectImported(map.Table());
+    }
+  }
 }
 
 TEST_F(ModuleDllTest, a_card_the_host_names_is_imported_with_the_sound_and_no_user) {

@@ -5,8 +5,11 @@
 // real clipboard.
 #include "shell/win32/ole_drop_target.h"
 
+#include <shlobj.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -180,6 +183,78 @@ TEST_F(OleDropTargetTest, a_2_gb_stream_is_refused_unread_and_storage_is_no_card
   mail.Offer(contents, "", TYMED_ISTORAGE, 0);
   win::OleDropData mailData(mail);
   EXPECT_THROW(ReadCardBooks(mailData), Error);
+}
+
+// A DROPFILES block as any program may put it on the clipboard: the names'
+// offset, a point, fNC, fWide, then the bytes given.
+std::string FileListBlock(DWORD names, bool wide, const std::string& bytes) {
+  DROPFILES header{};
+  header.pFiles = names;
+  header.fWide = wide;
+  return std::string(reinterpret_cast<const char*>(&header), sizeof header) + bytes;
+}
+
+TEST_F(OleDropTargetTest, a_file_list_whose_names_lie_outside_its_block_holds_no_files) {
+  const struct {
+    const char* what;
+    std::string block;
+    std::size_t files;
+  } cases[] = {
+      {"names far outside", FileListBlock(0x7FFFFFF0, true, Utf16Le("C:\\a.vcf")), 0},
+      {"names just past the end", FileListBlock(sizeof(DROPFILES) + 4, false, std::string("a\0\0", 3)), 0},
+      {"a list without its last NUL", FileListBlock(sizeof(DROPFILES), false, "C:\\a.vcf"), 0},
+      {"a whole list", FileListBlock(sizeof(DROPFILES), true, Utf16Le("C:\\a.vcf") + std::string(2, '\0')), 1},
+  };
+  for (const auto& c : cases) {
+    FakeDataObject data({}, {});
+    data.Offer(CF_HDROP, c.block);
+    win::OleDropData dropped(data);
+    EXPECT_EQ(dropped.DroppedFiles().size(), c.files) << c.what;
+  }
+}
+
+TEST_F(OleDropTargetTest, a_stream_that_reports_more_than_it_gave_cannot_be_read) {
+  const CLIPFORMAT contents = Registered(L"FileContents");
+  for (ULONG overclaim : {ULONG(1), ULONG(512), ULONG(16) << 20}) {
+    FakeDataObject data({}, {});
+    OfferVirtualFiles(data, {"Karte.vcf"});
+    data.OfferLyingStream(contents, kCard, overclaim, 0);
+    win::OleDropData dropped(data);
+    try {
+      const std::vector<CardBook> books = ReadCardBooks(dropped);
+      ADD_FAILURE() << overclaim << " bytes too many were believed: " << books.at(0).bytes.size();
+    } catch (const Error& e) {
+      EXPECT_STREQ(e.what(), "Die Vcard-Datei \"Karte.vcf\" kann nicht gelesen werden.") << overclaim;
+    }
+  }
+}
+
+// The system may round a block up, and a source may hand more than the
+// file: the descriptor's size is where the file ends.
+TEST_F(OleDropTargetTest, a_virtual_file_ends_at_the_size_its_descriptor_declares) {
+  const CLIPFORMAT contents = Registered(L"FileContents");
+  const std::string second = "BEGIN:VCARD\r\nN:Dahinter\r\nEND:VCARD\r\n";
+  for (DWORD tymed : {DWORD(TYMED_HGLOBAL), DWORD(TYMED_ISTREAM)}) {
+    FakeDataObject data({}, {});
+    data.Offer(Registered(L"FileGroupDescriptorW"),
+               test::FileGroupDescriptorW({"Karte.vcf"}, {sizeof kCard - 1}));
+    // One byte of rounding, then a second card behind the declared size.
+    data.Offer(contents, std::string(kCard) + '\0' + second, tymed, 0);
+    win::OleDropData dropped(data);
+    EXPECT_EQ(dropped.VirtualFileStart(0, 4096), kCard) << tymed;
+    const std::vector<CardBook> books = ReadCardBooks(dropped);
+    ASSERT_EQ(books.size(), 1u) << tymed;
+    EXPECT_EQ(books[0].bytes, kCard) << tymed;
+    EXPECT_EQ(ListVCardsFromBytes(books[0].bytes).size(), 1u) << tymed;
+  }
+  // Declared larger than the budget: refused before a byte is read.
+  FakeDataObject huge({}, {});
+  huge.Offer(Registered(L"FileGroupDescriptorW"),
+             test::FileGroupDescriptorW({"riesig.vcf"}, {std::uint64_t(3) << 30}));
+  huge.OfferHugeStream(contents, 0);
+  win::OleDropData hugeData(huge);
+  EXPECT_THROW(ReadCardBooks(hugeData), Error);
+  EXPECT_EQ(huge.hugeBytesRead.load(), 0u);
 }
 
 TEST_F(OleDropTargetTest, refused_data_is_an_error_of_the_drop_data_but_never_of_the_drop) {
