@@ -7,8 +7,17 @@
 
 namespace vc {
 
-// The whole file; false when it cannot be opened or read, or holds more
-// than `limit` bytes, which are then not read.
-bool ReadWideNamedFile(const std::u16string& path, std::string& content, std::size_t limit);
+enum class WideFileRead { Read, Unreadable, TooLarge };
+
+// The whole file into `content` (Read); Unreadable when it cannot be opened
+// or read; TooLarge when it holds more than `limit` bytes, which are then
+// not read. `content` is untouched unless the file was read.
+WideFileRead ReadWideNamedFileWithin(const std::u16string& path, std::string& content,
+                                     std::size_t limit);
+
+// The same; false for either failure.
+inline bool ReadWideNamedFile(const std::u16string& path, std::string& content, std::size_t limit) {
+  return ReadWideNamedFileWithin(path, content, limit) == WideFileRead::Read;
+}
 
 }  // namespace vc

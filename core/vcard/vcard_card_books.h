@@ -18,9 +18,11 @@ struct CardBook {
   std::string bytes;
 };
 
-// The most bytes read from one file, stream or clipboard entry: a company's
-// address book of 50,000 cards is about 100 MB, and a 32-bit host has little
-// address space, so anything larger is refused unread.
+// The most bytes one drop or paste reads, its books together (the budget
+// of ReadCardBooks), and so the most of one file, stream or clipboard
+// entry: a company's address book of 50,000 cards is about 100 MB, and a
+// 32-bit host has little address space, so anything larger is refused
+// unread. Eight virtual files just below the bound each would be 2 GB.
 constexpr std::size_t kMaxCardBookBytes = std::size_t(256) << 20;
 
 // A file holds a card by its name (".vcf", ".vcard", any letter case), or
@@ -34,22 +36,27 @@ bool TextHoldsCard(std::string_view bytes);
 // What of the data the module imports, in this order: a file list, virtual
 // files holding a card, card text (text/vcard, UTF-16 text, ANSI text).
 enum class CardDropKind { None, Files, VirtualFiles, Text };
-// Looks no further than the start of a virtual file and reads no file:
-// cheap enough to answer every drag. Never throws: data that cannot be
-// asked counts as none.
+// Looks no further than the start of a virtual file, and at the starts of
+// no more than kDragCheckFiles of them, and reads no file: cheap enough to
+// answer every drag (a mail program renders each message it is asked
+// for). Never throws: data that cannot be asked counts as none.
 CardDropKind CardDropKindOf(ui::DropData& data);
+constexpr std::size_t kDragCheckFiles = 8;
 
 // The card files of the data, by CardDropKindOf, in order. One dropped file
 // is taken whatever it holds (its import then says what is wrong); of
 // several files (those that cannot be read among them), and of virtual
-// files, those that hold no card are passed over. Throws vc::Error with the reader's message for a card that cannot
+// files, those that hold no card are passed over. The books kept share one
+// budget of `budget` bytes: each is read within what the books before it
+// left. Throws vc::Error with the reader's message for a card that cannot
 // be read ("Die Vcard-Datei "NAME" kann nicht gelesen werden.") when a
-// file, stream or text cannot be read, is larger than kMaxCardBookBytes,
+// file, stream or text cannot be read, is larger than the budget left,
 // or when nothing of it holds a card.
-std::vector<CardBook> ReadCardBooks(ui::DropData& data);
+std::vector<CardBook> ReadCardBooks(ui::DropData& data, std::size_t budget = kMaxCardBookBytes);
 
-// One file by its UTF-16 name, bounded as above; throws the same error.
-CardBook ReadCardBook(const ui::FileName& file);
+// One file by its UTF-16 name, of at most `limit` bytes; throws the same
+// error.
+CardBook ReadCardBook(const ui::FileName& file, std::size_t limit = kMaxCardBookBytes);
 
 // A list of one book, moved in: a list written {book} copies it, and a
 // second copy of a 100 MB book is more than a 32-bit host can spare.

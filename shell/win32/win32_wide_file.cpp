@@ -25,22 +25,23 @@ std::wstring LongPathForm(const std::u16string& path) {
 
 }  // namespace
 
-bool ReadWideNamedFile(const std::u16string& path, std::string& content, std::size_t limit) {
+WideFileRead ReadWideNamedFileWithin(const std::u16string& path, std::string& content,
+                                     std::size_t limit) {
   win::unique_file file(::CreateFileW(LongPathForm(path).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
+  if (!file) return WideFileRead::Unreadable;
   LARGE_INTEGER size;
-  if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
-      std::uint64_t(size.QuadPart) > limit || size.QuadPart > 0x7FFFFFFF)
-    return false;
+  if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return WideFileRead::Unreadable;
+  if (std::uint64_t(size.QuadPart) > limit || size.QuadPart > 0x7FFFFFFF)
+    return WideFileRead::TooLarge;
   std::string data(std::size_t(size.QuadPart), '\0');
   DWORD got = 0;
   if (!data.empty() &&
       (!::ReadFile(file.get(), &data[0], DWORD(data.size()), &got, nullptr) || got != data.size()))
-    return false;
+    return WideFileRead::Unreadable;
   content.swap(data);
-  return true;
+  return WideFileRead::Read;
 }
 
 }  // namespace vc
