@@ -287,6 +287,7 @@ struct ContentLine {
   bool headerComplete = false;
   bool endsWithSoftBreak = false;
   std::string text;
+  bool cut = false;  // text holds kMaxKeptLineBytes and takes no more
 
   void Start(std::string_view line, const std::function<bool(std::string_view)>& wanted) {
     const CardProperty property = ParseCardProperty(line);
@@ -298,8 +299,20 @@ struct ContentLine {
     headerComplete = property.hasValue;
     knownWanted = kept && !boundary && headerComplete;
     text.clear();
-    if (kept) text.assign(line);
+    cut = false;
+    if (kept) Append(line);
     endsWithSoftBreak = !line.empty() && line.back() == '=';
+  }
+
+  // Adds to the kept text up to kMaxKeptLineBytes; the rest of the line is
+  // only followed.
+  void Append(std::string_view piece) {
+    if (cut) return;
+    if (text.size() + piece.size() > kMaxKeptLineBytes) {
+      piece = piece.substr(0, kMaxKeptLineBytes - text.size());
+      cut = true;
+    }
+    text.append(piece);
   }
 
   bool QuotedPrintable() {
@@ -312,9 +325,9 @@ struct ContentLine {
   }
 
   void ContinueAfterSoftBreak(std::string_view line) {
-    if (kept) {
+    if (kept && !cut) {
       if (!text.empty() && text.back() == '=') text.pop_back();
-      text.append(line);
+      Append(line);
     }
     endsWithSoftBreak = !line.empty() && line.back() == '=';
   }
@@ -322,7 +335,7 @@ struct ContentLine {
   void ContinueFold(std::string_view line) {
     std::string_view rest = line.substr(1);
     if (kept) {
-      text.append(rest);
+      Append(rest);
       if (!headerComplete && rest.find(':') != std::string_view::npos) {
         const CardProperty property = ParseCardProperty(text);
         quotedPrintable = IsQuotedPrintable(property);

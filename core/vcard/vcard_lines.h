@@ -1,11 +1,19 @@
 #pragma once
 // The content lines of the cards of a card file's text.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vc {
+
+// The most of one content line that is kept. No address line holds more
+// than 1,024 characters (kMaxAddressLineLength); an address's seven parts
+// at that length, each character three UTF-8 bytes written quoted-printable
+// (three bytes each), take 64,512 bytes: a longer line gives no more, and
+// kept whole a 200 MiB name line took seven times its size to decode.
+constexpr std::size_t kMaxKeptLineBytes = std::size_t(64) << 10;
 
 // The first card of the text, from its first BEGIN:VCARD to the END:VCARD
 // that closes it (cards nested inside it are left out, as are the BEGIN and
@@ -28,8 +36,9 @@ namespace vc {
 // lines it stands for.
 //
 // Only the lines whose property name `wanted` accepts are returned; the
-// others, photo bodies above all, are skipped without being copied. Never
-// throws on odd text.
+// others, photo bodies above all, are skipped without being copied. A
+// returned line is cut after kMaxKeptLineBytes (unfolded), before anything
+// decodes it. Never throws on odd text.
 std::vector<std::string> FirstCardLines(std::string_view text,
                                         const std::function<bool(std::string_view name)>& wanted);
 

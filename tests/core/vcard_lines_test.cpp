@@ -122,5 +122,42 @@ TEST(vcard_lines, returns_only_wanted_lines) {
       (Lines{"N:x", "TEL:1"}));
 }
 
+// A kept line is cut after kMaxKeptLineBytes, however its length comes
+// about (one physical line, folds, soft breaks), before anything decodes
+// it; a line that is not kept is passed over whole, and the lines after a
+// cut one still come.
+TEST(vcard_lines, a_kept_line_is_cut_at_its_bound_before_it_is_decoded) {
+  const std::size_t bound = kMaxKeptLineBytes;
+  const std::string huge(3 * bound, 'x');
+  std::string folded = "N:", foldedWhole = "N:";
+  std::string softBroken = "N;ENCODING=QUOTED-PRINTABLE:", softWhole = softBroken;
+  for (int i = 0; i < 400; ++i) {
+    folded += std::string(500, 'f') + "\r\n ";
+    foldedWhole += std::string(500, 'f');
+    softBroken += std::string(500, 'q') + "=\r\n";
+    softWhole += std::string(500, 'q');
+  }
+  const struct {
+    const char* what;
+    std::string line;
+    std::string unfolded;
+  } cases[] = {
+      {"one physical line", "N:" + huge, "N:" + huge},
+      {"exactly the bound", "N:" + std::string(bound - 2, 'x'), "N:" + std::string(bound - 2, 'x')},
+      {"one byte over", "N:" + std::string(bound - 1, 'x'), "N:" + std::string(bound - 1, 'x')},
+      {"folds", folded + "f", foldedWhole + "f"},
+      {"soft breaks", softBroken + "q", softWhole + "q"},
+      {"short", "N:Muster", "N:Muster"},
+  };
+  for (const auto& c : cases) {
+    const std::string text =
+        "BEGIN:VCARD\r\nPHOTO:" + huge + "\r\n" + c.line + "\r\nTEL:1\r\nEND:VCARD\r\n";
+    const Lines lines = FirstCardLines(text, [](std::string_view name) { return name != "PHOTO"; });
+    ASSERT_EQ(lines.size(), 2u) << c.what;
+    EXPECT_EQ(lines[0], c.unfolded.substr(0, bound)) << c.what;
+    EXPECT_EQ(lines[1], "TEL:1") << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vc
