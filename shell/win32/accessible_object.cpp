@@ -40,6 +40,22 @@ void WithPropServices(Use use) {
   services->Release();
 }
 
+// An object handed out lives in the reader's hands, and its code in this
+// library: a reader inside the host's process may call it after the host
+// has freed the library, which many hosts do after each call. So the first
+// time an object goes out, the library stays loaded for the rest of the
+// process (pinned). Disconnecting the objects would not do: even a
+// disconnected object's Release runs code of this library, and a library
+// cannot unload itself from inside its own code.
+void KeepLibraryLoaded() {
+  static bool pinned = false;
+  if (pinned) return;
+  HMODULE self = nullptr;
+  pinned = ::GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+      reinterpret_cast<LPCWSTR>(&KeepLibraryLoaded), &self);
+}
+
 UINT ActionMessage() {
   static const UINT message = ::RegisterWindowMessageA("VcardModuleAccessibleAction");
   return message;
@@ -436,6 +452,7 @@ bool ControlAccessibility::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
                                          LRESULT& result) {
   if (message == WM_GETOBJECT) {
     if (LONG(lParam) != LONG(OBJID_CLIENT)) return false;
+    KeepLibraryLoaded();
     auto* object = new AccessibleObject(anchor_, {});
     result = ::LresultFromObject(kIidAccessible, wParam, object);
     object->Release();

@@ -9,7 +9,9 @@
 // is gone they answer that they are disconnected. The answers are read
 // live from the tree; actions a screen reader asks for (a default action,
 // a choice) are posted to the window and run from its message loop as
-// user input, never inside the reader's call.
+// user input, never inside the reader's call. The first object handed out
+// keeps the library loaded for the rest of the process (a reader may keep
+// it past FreeLibrary).
 #include "shell/win32/win32_api.h"
 
 #include <functional>
