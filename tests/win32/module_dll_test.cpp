@@ -376,11 +376,21 @@ void PressCtrlV(HWND form) {
   ::SendInput(4, keys, sizeof(INPUT));
 }
 
-// The module's message box, once it shows: its text, then closed.
+BOOL CALLBACK AddLabelText(HWND w, LPARAM texts) {
+  char cls[32] = {};
+  ::GetClassNameA(w, cls, sizeof cls);
+  if (::lstrcmpA(cls, "VcardModuleHtmlLabel") == 0)
+    *reinterpret_cast<std::string*>(texts) += WindowDriver::TextOf(w) + "\n";
+  return TRUE;
+}
+
+// The module's message box, once it shows: the texts of its labels, then
+// closed.
 std::string CloseMessageBox(WindowDriver& d) {
   HWND box = d.WaitForWindow("win32_tests", "VcardModuleDialog");
   if (!box) return "<no message>";
-  const std::string text = WindowDriver::TextOf(WindowDriver::FindChild(box, "VcardModuleHtmlLabel"));
+  std::string text;
+  ::EnumChildWindows(box, &AddLabelText, reinterpret_cast<LPARAM>(&text));
   ::PostMessageA(WindowDriver::FindChild(box, "BUTTON", "Schließen"), BM_CLICK, 0, 0);
   d.WaitUntilHidden(box);
   return text;
@@ -414,7 +424,10 @@ TEST_F(ModuleDllTest, hostile_data_by_drop_or_paste_neither_crashes_the_host_nor
       {"crafted file list pasted", true,
        [&](test::FakeDataObject& d) { d.Offer(CF_HDROP, craftedList); },
        "Die Vcard-Datei \"Text\" kann nicht gelesen werden."},
-      {"lying stream", false,
+      // Pasted: the clipboard hands the module the stream itself, as a
+      // program in the host's process would (a drop from another thread
+      // gets COM's copy of it).
+      {"lying stream", true,
        [&](test::FakeDataObject& d) {
          d.Offer(descriptors, test::FileGroupDescriptorW({"Karte.vcf"}));
          d.OfferLyingStream(contents, kCard, 512, 0);
