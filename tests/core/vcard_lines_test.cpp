@@ -182,5 +182,31 @@ TEST(vcard_lines, the_plain_split_gives_the_written_answers) {
   EXPECT_EQ(test::PlainCardLines(photo, nameOrTel), (std::vector<Lines>{{"N:x", "TEL:1"}}));
 }
 
+// Whether a line is wanted must not change how the lines around it are
+// split: a note (not imported) whose parameters go on in a fold and declare
+// quoted-printable there keeps its soft-broken pieces, which would otherwise
+// be read as a telephone line of their own; a BEGIN split by a fold is a
+// card boundary either way.
+TEST(vcard_lines, an_unwanted_line_folded_in_its_header_is_followed_like_a_wanted_one) {
+  const auto nameOrTel = [](std::string_view name) { return name == "N" || name == "TEL"; };
+  const auto all = [](std::string_view) { return true; };
+  const std::string note =
+      "BEGIN:VCARD\r\nNOTE;CHARSET=UTF-8;\r\n ENCODING=QUOTED-PRINTABLE:Ruf an unter=\r\n"
+      "TEL:0221 1234 =\r\nab 9 Uhr\r\nN:Muster\r\nEND:VCARD\r\n";
+  EXPECT_EQ(FirstCardLines(note, nameOrTel), (Lines{"N:Muster"}));
+  EXPECT_EQ(FirstCardLines(note, all),
+            (Lines{"NOTE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Ruf an unterTEL:0221 1234 ab 9 Uhr", "N:Muster"}));
+  const std::string folded = "N:before\r\nBEG\r\n IN:VCARD\r\nN:a\r\nEND:VCARD\r\nN:b\r\n";
+  for (const auto& wanted : {std::function<bool(std::string_view)>(nameOrTel), std::function<bool(std::string_view)>(all)}) {
+    std::vector<Lines> cards;
+    ForEachCardLines(folded, wanted, [&](Lines&& lines) {
+      cards.push_back(std::move(lines));
+      return true;
+    });
+    EXPECT_EQ(cards, (std::vector<Lines>{{"N:a"}}));
+    EXPECT_EQ(test::PlainCardLines(note, wanted), (std::vector<Lines>{FirstCardLines(note, wanted)}));
+  }
+}
+
 }  // namespace
 }  // namespace vc

@@ -140,7 +140,6 @@ inline std::vector<std::string_view> PhysicalLines(std::string_view text) {
 // A content line while its physical lines are joined.
 struct Joining {
   std::string text;  // the unfolded line so far
-  bool kept = false;  // by the name of its first physical line
   bool endsWithSoftBreak = false;
   std::string_view firstParameters;
   bool headerComplete = false;  // the value's colon has been seen
@@ -150,8 +149,8 @@ struct Joining {
 // Whether the value is quoted-printable, as the line model tells it (the
 // one rule here that is more than the header's contract says): by the
 // parameters of the first physical line, or, where that one held no colon,
-// by the unfolded header once a fold brought the colon. The folded header
-// of a line that is not kept is never looked at. Asked at a soft break.
+// by the unfolded header once a fold brought the colon. Asked at a soft
+// break.
 inline bool QuotedPrintableSoFar(Joining& line) {
   if (!line.quotedPrintable) line.quotedPrintable = DeclaresQuotedPrintable(line.firstParameters);
   return *line.quotedPrintable;
@@ -162,7 +161,7 @@ inline bool QuotedPrintableSoFar(Joining& line) {
 inline void Fold(Joining& line, std::string_view physical) {
   const std::string_view rest = physical.substr(1);
   line.text.append(rest);
-  if (line.kept && !line.headerComplete && rest.find(':') != std::string_view::npos) {
+  if (!line.headerComplete && rest.find(':') != std::string_view::npos) {
     const Property property = Parse(line.text);
     line.quotedPrintable = DeclaresQuotedPrintable(property.parameters);
     line.headerComplete = property.hasValue;
@@ -170,15 +169,12 @@ inline void Fold(Joining& line, std::string_view physical) {
   if (!rest.empty()) line.endsWithSoftBreak = rest.back() == '=';
 }
 
-// The content lines of the text, unfolded and their soft breaks joined;
-// only the kept ones (a card boundary's name or a wanted name on their first
-// physical line).
-inline std::vector<std::string> KeptContentLines(std::string_view text,
-                                                 const std::function<bool(std::string_view)>& wanted) {
-  std::vector<std::string> kept;
+// The content lines of the text, unfolded and their soft breaks joined.
+inline std::vector<std::string> ContentLines(std::string_view text) {
+  std::vector<std::string> lines;
   std::optional<Joining> current;
   auto finish = [&] {
-    if (current && current->kept) kept.push_back(current->text);
+    if (current) lines.push_back(current->text);
   };
   bool emptyAfterSoftBreak = false;
   for (std::string_view line : PhysicalLines(text)) {
@@ -208,13 +204,12 @@ inline std::vector<std::string> KeptContentLines(std::string_view text,
     const Property property = Parse(line);
     current.emplace();
     current->text.assign(line);
-    current->kept = Upper(property.name) == "BEGIN" || Upper(property.name) == "END" || wanted(property.name);
     current->firstParameters = property.parameters;
     current->headerComplete = property.hasValue;
     current->endsWithSoftBreak = line.back() == '=';
   }
   finish();
-  return kept;
+  return lines;
 }
 
 }  // namespace plain_lines_detail
@@ -231,7 +226,7 @@ inline PlainCards PlainCardLines(std::string_view text, const std::function<bool
   std::vector<std::string> card;
   bool sawBegin = false;
   int depth = 0;
-  for (const std::string& line : KeptContentLines(text, wanted)) {
+  for (const std::string& line : ContentLines(text)) {
     const Property property = Parse(line);
     if (IsBoundary(property, "BEGIN")) {
       if (depth == 0) card.clear();
