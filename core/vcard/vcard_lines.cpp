@@ -293,7 +293,13 @@ struct ContentLine {
     const CardProperty property = ParseCardProperty(line);
     open = true;
     const bool boundary = IsBoundaryName(property.name);
-    kept = boundary || wanted(property.name);
+    // A line whose first physical line holds no colon is gathered whole,
+    // wanted or not, until a fold completes its header: the fold may bring
+    // the rest of its name (a card boundary among them) or
+    // ENCODING=QUOTED-PRINTABLE, whose soft breaks must be followed, or the
+    // next piece of a note would be read as a line of its own. The splitter
+    // drops it by its unfolded name.
+    kept = boundary || !property.hasValue || wanted(property.name);
     parameters = property.parameters;
     quotedPrintable.reset();
     headerComplete = property.hasValue;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/base/error.h"
+#include "tests/support/plain_exchange_table.h"
 
 namespace vc {
 
@@ -177,7 +178,29 @@ TEST(exchange_table_text, reads_lines_as_the_host_writes_and_mistypes_them) {
       {"table definition never ended", "@@TABLEDEF START@@\r\n" + kHeader + "\"a\",,,", {}},
       {"umlauts and € pass unchanged", kHeader + "\"Straße\",,\"5 €\",", {{"Straße", null, "5 €"}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Load(c.text), c.rows) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Load(c.text), c.rows) << c.name;
+    // The fuzz target's plain reading, held against the same answers.
+    EXPECT_EQ(test::PlainExchangeRows(c.text), c.rows) << c.name;
+  }
+}
+
+// The host writes CR LF behind a line's last comma; tables made by hand or
+// by other tools end a line right after its closing quote, with CR LF, a
+// lone LF or a lone CR. That line end must end the line, or every row
+// after it would be read into the header and the table would load empty.
+TEST(exchange_table_text, a_line_may_end_right_after_a_closing_quote) {
+  for (const std::string& lineEnd : {std::string("\n"), std::string("\r\n"), std::string("\r"), std::string(1, '\0')}) {
+    const std::string text = "\"Ident\",\"ValueA\",\"ValueB\"" + lineEnd + "\"CANCOMPRESS\",,\"1\"" +
+                             lineEnd + "\"Helper\",\"A)V8\"" + lineEnd + "\"x\"" + lineEnd;
+    EXPECT_EQ(Load(text), (Rows{{"CANCOMPRESS", null, "1"}, {"Helper", "abc", null}, {"x", null, null}}))
+        << testing::PrintToString(lineEnd);
+    EXPECT_EQ(test::PlainExchangeRows(text), Load(text));
+    // A quoted field holding pairs of quotes is put together elsewhere.
+    EXPECT_EQ(Load("Ident,ValueB" + lineEnd + "\"a\"\"b\"" + lineEnd + "\"c\",\"d\"\"\"" + lineEnd),
+              (Rows{{"a\"b", null, null}, {"c", null, "d\""}}))
+        << testing::PrintToString(lineEnd);
+  }
 }
 
 TEST(exchange_table_text, leading_break_makes_the_real_header_a_row) {

@@ -114,6 +114,27 @@ TEST(ini_file, a_line_is_added_behind_a_last_line_without_a_line_break) {
   }
 }
 
+// The host's lines keep the line break they were read with when a line is
+// added behind them, as every other byte of the file is kept: only a last
+// line without any break gets the CR LF that new lines end in.
+TEST(ini_file, a_line_added_at_the_end_keeps_the_line_break_of_the_line_before) {
+  struct Case { std::string text, section, saved; };
+  const Case cases[] = {
+      {"[Mode]\nx=1\n", "Mode", "[Mode]\nx=1\nk=v\r\n"},
+      {"[Mode]\rx=1\r", "Mode", "[Mode]\rx=1\rk=v\r\n"},
+      {"[Mode]\n", "Mode", "[Mode]\nk=v\r\n"},
+      {"[Mode]\nx=1\n\n", "Mode", "[Mode]\nx=1\nk=v\r\n\n"},
+      {"[Host]\nx=1\n", "Mode", "[Host]\nx=1\n\r\n[Mode]\r\nk=v\r\n\r\n"},
+      {"[Host]\nx=1\n\n", "Mode", "[Host]\nx=1\n\n[Mode]\r\nk=v\r\n\r\n"},
+      {"[Mode]\nx=1", "Mode", "[Mode]\nx=1\r\nk=v\r\n"},
+  };
+  for (const auto& c : cases) {
+    IniFile ini = Loaded(c.text);
+    EXPECT_TRUE(ini.WriteString(c.section, "k", "v"));
+    EXPECT_EQ(ini.Save(), c.saved) << ::testing::PrintToString(c.text);
+  }
+}
+
 TEST(ini_file, writing_the_stored_line_again_changes_nothing) {
   IniFile ini = Loaded("[Mode]\r\nkey=old\r\n");
   EXPECT_TRUE(ini.WriteString("mode", "key", "old"));

@@ -106,6 +106,38 @@ TEST_F(open_link, each_kind_of_link_ends_in_the_right_action) {
   EXPECT_TRUE(shell_.LogLines("find: ").empty());
 }
 
+// A folder may be named like a program. Its link (the folder's name and a
+// closing backslash) opens the folder; started as a program it would fail,
+// or start whatever the system finds under that name. Without the closing
+// backslash the link names a file, which is not there.
+TEST_F(open_link, a_folder_named_like_a_program_is_opened_not_started) {
+  fs::create_directories(host_.Path("tools/Werkzeuge.exe"));
+  fs::create_directories(host_.Path("tools/ALT.EXE"));
+  host_.Write("tools/Werkzeuge.exe/Rechner.exe", "MZ");
+  const std::string tools = server_ + "..\\tools\\";
+  struct Case {
+    std::string link;
+    std::vector<std::string> actions;
+    bool missing;
+  };
+  const Case cases[] = {
+      {"[SERVER]..\\tools\\Werkzeuge.exe\\", {"shell: explore \"" + tools + "Werkzeuge.exe\\\""}, false},
+      {"[SERVER]..\\tools\\ALT.EXE\\", {"shell: explore \"" + tools + "ALT.EXE\\\""}, false},
+      {"[SERVER]..\\tools\\Werkzeuge.exe", {}, true},
+      // The program inside it still starts.
+      {"[SERVER]..\\tools\\Werkzeuge.exe\\Rechner.exe",
+       {"start minimised: \"" + tools + "Werkzeuge.exe\\Rechner.exe\""}, false},
+  };
+  for (const Case& c : cases) {
+    shell_.log.clear();
+    ui::HeadlessWindowSystem windows;
+    ui::ScopedWindowSystem scope(windows);
+    OpenLink(c.link, "");
+    EXPECT_EQ(Actions(), c.actions) << c.link;
+    EXPECT_EQ(windows.LogLines("message: ").size(), c.missing ? 1u : 0u) << c.link;
+  }
+}
+
 // What the user reads of a message: its text pieces joined, "|" for a
 // line break, "[...]" around bold text; and whether it holds a link.
 std::string Shown(const std::string& markup, bool& hasLink) {

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "core/links/program_search.h"
 #include "core/platform/paths.h"
+#include "core/platform/platform.h"
 #include "core/ui/headless_window_system.h"
 #include "tests/support/fake_system_shell.h"
 #include "tests/support/temp_host.h"
@@ -155,6 +157,33 @@ TEST_F(shell_open, a_bare_program_is_searched_as_windows_does_but_never_in_the_c
                                       "\"" + HostProgramFolder() + "tool.exe\" \"C:\\a.txt\"",
                                       "\"" + host_.Path("sys\\edit.com") + "\" \"C:\\a.csv\"",
                                       "\"" + host_.Path("win\\viewer.exe") + "\" \"C:\\b.pdf\""}));
+}
+
+// "C:tools" in the search folders is drive-relative: it names "tools" below
+// whatever the current folder of drive C is, and the file dialog moves that
+// folder to wherever the user last picked a card. Such an entry, like "."
+// and "tools", is no program folder: a program planted there must never be
+// found. The platform here reports every file of such a place as present.
+TEST(shell_open_search, a_drive_relative_search_folder_is_no_program_folder) {
+  class PlantedEverywhere : public OverridingPlatform {
+   public:
+    using OverridingPlatform::OverridingPlatform;
+    bool FileExists(const std::string& path) override {
+      const bool driveRelative = path.size() >= 3 && path[1] == ':' && path[2] != '\\' && path[2] != '/';
+      return driveRelative || OverridingPlatform::FileExists(path);
+    }
+  };
+  PlantedEverywhere platform{DefaultPlatform()};
+  test::TempHost host{platform, "Host.exe"};
+  test::FakeSystemShell shell;
+  std::filesystem::create_directories(host.Path("sys"));
+  host.Write("sys/tool.exe", "MZ");
+  for (const char* planted : {"C:tools", "c:", "D:bin\\", "Z:.", "C:..\\tools"}) {
+    shell.programFolders = {planted, host.Path("sys")};
+    EXPECT_EQ(LocateProgram("viewer.exe"), "") << planted;
+    EXPECT_EQ(LocateProgram("viewer"), "") << planted;
+    EXPECT_EQ(LocateProgram("tool"), host.Path("sys\\tool.exe")) << planted;
+  }
 }
 
 TEST_F(shell_open, the_choice_dialog_offers_programs_and_starts_at_the_known_one) {

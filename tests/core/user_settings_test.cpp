@@ -169,6 +169,17 @@ TEST_F(user_settings, a_missing_section_or_file_is_added_on_the_first_write) {
   EXPECT_EQ(IniText(), "[Host]\r\nx=1\r\n\r\n[MODE]\r\nK=\"v\"\r\n\r\n");
 }
 
+// A settings file whose lines end in LF alone (written by hand or by
+// another tool) keeps them when the module's lines are added at its end.
+TEST_F(user_settings, a_line_added_at_the_end_keeps_the_hosts_line_breaks) {
+  PutIni("[Host]\nx=1\n[MODE]\nA=1\n");
+  WriteUserSetting("K", "v");
+  EXPECT_EQ(IniText(), "[Host]\nx=1\n[MODE]\nA=1\nK=\"v\"\r\n");
+  PutIni("[Host]\nx=1\n");
+  WriteUserSettingInt("K", 5);
+  EXPECT_EQ(IniText(), "[Host]\nx=1\n\r\n[MODE]\r\nK=5\r\n\r\n");
+}
+
 TEST_F(user_settings, a_given_folder_is_used_instead_of_the_host_folder) {
   const std::string other = host_.Path("other");
   fs::create_directories(other);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/plain_card_lines.h"
+
 namespace vc {
 namespace {
 
@@ -156,6 +158,90 @@ TEST(vcard_lines, a_kept_line_is_cut_at_its_bound_before_it_is_decoded) {
     ASSERT_EQ(lines.size(), 2u) << c.what;
     EXPECT_EQ(lines[0], c.unfolded.substr(0, bound)) << c.what;
     EXPECT_EQ(lines[1], "TEL:1") << c.what;
+  }
+}
+
+// CR LF is one line end, not a line end and an empty line: after a soft
+// break an empty line lets a piece that looks like "Name:..." start a
+// content line of its own, and the street would be cut to "Postfach".
+// The pair is checked wherever it stands within the blocks that are searched
+// (CR the last byte of one, LF the first of the next).
+TEST(vcard_lines, cr_lf_is_one_line_end) {
+  for (std::size_t length = 0; length < 140; ++length) {
+    const std::string head = "ADR;ENCODING=QUOTED-PRINTABLE:;;" + std::string(length, 'x') + "Postfach=";
+    EXPECT_EQ(AllLines(head + "\r\nAbt:4, 10115 Berlin\r\nTEL:1\r\n"),
+              (Lines{head.substr(0, head.size() - 1) + "Abt:4, 10115 Berlin", "TEL:1"}))
+        << length;
+  }
+  // A lone CR and a lone LF are one line end each; two of them, an empty
+  // line between (CR CR LF, LF CR): then "Abt:4" starts a line.
+  for (const char* twoEnds : {"\r\r\n", "\n\r", "\n\n", "\r\r"})
+    EXPECT_EQ(AllLines(std::string("ADR;QUOTED-PRINTABLE:;;Postfach=") + twoEnds + "Abt:4, 10115 Berlin"),
+              (Lines{"ADR;QUOTED-PRINTABLE:;;Postfach", "Abt:4, 10115 Berlin"}))
+        << int(twoEnds[0]) << int(twoEnds[1]);
+}
+
+// The fuzz target holds the line model against a plain split of the same
+// bytes; that split must give the answers written here too.
+TEST(vcard_lines, the_plain_split_gives_the_written_answers) {
+  auto all = [](std::string_view) { return true; };
+  const struct {
+    std::string text;
+    std::vector<Lines> cards;
+  } cases[] = {
+      {"N:Muster\r\n mann;Max\r\nTEL;TYPE=\r\n\tFAX:1\r\n", {{"N:Mustermann;Max", "TEL;TYPE=FAX:1"}}},
+      {"NOTE:a\r\n  b\r\r\n c\nTEL:1", {{"NOTE:a bc", "TEL:1"}}},
+      {std::string("N:x\0\nTEL:1", 10), {{"N:x"}}},
+      {"NOTE;QUOTED-PRINTABLE:a=\nTEL:1=\nN:x\nEMAIL:e", {{"NOTE;QUOTED-PRINTABLE:aTEL:1N:x", "EMAIL:e"}}},
+      {"ADR;QUOTED-PRINTABLE:;;S;=\n\nitem1.TEL;CELL:1\n\nEND:VCARD", {{"ADR;QUOTED-PRINTABLE:;;S;", "item1.TEL;CELL:1"}}},
+      {"ADR;WORK;\n ENCODING=QUOTED-PRINTABLE:;;a=\nb\nTEL:1", {{"ADR;WORK;ENCODING=QUOTED-PRINTABLE:;;ab", "TEL:1"}}},
+      {"ADR;ENCODING=QUOTED-PRINTABLE:;;Postfach=\r\nAbt:4, 10115 Berlin\r\n", {{"ADR;ENCODING=QUOTED-PRINTABLE:;;PostfachAbt:4, 10115 Berlin"}}},
+      {"N:before\nBEGIN:VCARD\nN:a\nBEGIN:VCARD\nN:nested\nEND:VCARD\nTEL:1\nEND:VCARD\nBEGIN:VCARD\nN:b\nEND:VCARD\n",
+       {{"N:a", "TEL:1"}, {"N:b"}}},
+      {"x.begin:vcard \nN:a\n  end\nEnd: VCard\nN:b", {{"N:a end"}}},
+      {"BEGIN:VCARD\nN:a\nEND:VCARDBEGIN:VCARD\nN:b\nend:vcard begin:VCARD\nN:c\nEND:VCARD\nEND:VCARDS\n",
+       {{"N:a"}, {"N:b"}, {"N:c"}}},
+      {"BEGIN:VCARD\nNOTE;QUOTED-PRINTABLE:x=\nEND:VCARDBEGIN:VCARD\nN:b", {{"NOTE;QUOTED-PRINTABLE:x"}, {"N:b"}}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(test::PlainCardLines(c.text, all), c.cards) << testing::PrintToString(c.text);
+    std::vector<Lines> cards;
+    ForEachCardLines(c.text, all, [&](Lines&& lines) {
+      cards.push_back(std::move(lines));
+      return true;
+    });
+    EXPECT_EQ(cards, c.cards) << testing::PrintToString(c.text);
+  }
+  // Unwanted lines: a photo's folds and a soft-broken label are passed over.
+  const auto nameOrTel = [](std::string_view name) { return name == "N" || name == "TEL"; };
+  const std::string photo = "PHOTO;ENCODING=b:AAAA\n BBBB\n CCCC\nN:x\nLABEL;QUOTED-PRINTABLE:a=\nTEL:no\nTEL:1";
+  EXPECT_EQ(test::PlainCardLines(photo, nameOrTel), (std::vector<Lines>{{"N:x", "TEL:1"}}));
+}
+
+// Whether a line is wanted must not change how the lines around it are
+// split: a note (not imported) whose parameters go on in a fold and declare
+// quoted-printable there keeps its soft-broken pieces, which would otherwise
+// be read as a telephone line of their own; a BEGIN split by a fold is a
+// card boundary either way.
+TEST(vcard_lines, an_unwanted_line_folded_in_its_header_is_followed_like_a_wanted_one) {
+  const auto nameOrTel = [](std::string_view name) { return name == "N" || name == "TEL"; };
+  const auto all = [](std::string_view) { return true; };
+  const std::string note =
+      "BEGIN:VCARD\r\nNOTE;CHARSET=UTF-8;\r\n ENCODING=QUOTED-PRINTABLE:Ruf an unter=\r\n"
+      "TEL:0221 1234 =\r\nab 9 Uhr\r\nN:Muster\r\nEND:VCARD\r\n";
+  EXPECT_EQ(FirstCardLines(note, nameOrTel), (Lines{"N:Muster"}));
+  EXPECT_EQ(FirstCardLines(note, all),
+            (Lines{"NOTE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Ruf an unterTEL:0221 1234 ab 9 Uhr", "N:Muster"}));
+  const std::string folded = "N:before\r\nBEG\r\n IN:VCARD\r\nN:a\r\nEND:VCARD\r\nN:b\r\n";
+  for (const auto& wanted : {std::function<bool(std::string_view)>(nameOrTel), std::function<bool(std::string_view)>(all)}) {
+    std::vector<Lines> cards;
+    ForEachCardLines(folded, wanted, [&](Lines&& lines) {
+      cards.push_back(std::move(lines));
+      return true;
+    });
+    EXPECT_EQ(cards, (std::vector<Lines>{{"N:a"}}));
+    EXPECT_EQ(test::PlainCardLines(note, wanted), (std::vector<Lines>{FirstCardLines(note, wanted)}));
   }
 }
 

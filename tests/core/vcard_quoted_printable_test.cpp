@@ -31,5 +31,27 @@ TEST(vcard_quoted_printable, decodes_only_the_value_of_a_declared_line) {
             "N;ENCODING=QUOTED-PRINTABLE");
 }
 
+// Phones write the hex digits of "=XX" in lower case as often as in upper
+// case: "Hauptstra=c3=9fe" is the same street as "Hauptstra=C3=9Fe". Every
+// byte value, written both ways, must come back.
+TEST(vcard_quoted_printable, hex_digits_count_in_either_letter_case) {
+  EXPECT_EQ(DecodeQuotedPrintable("Hauptstra=c3=9fe 1"), "Hauptstra\xC3\x9F" "e 1");
+  EXPECT_EQ(DecodeQuotedPrintableToAnsi("Hauptstra=c3=9fe 1", true), "Hauptstraße 1");
+  EXPECT_EQ(DecodeQuotedPrintableLine("ADR;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;M=c3=bcllerstr. 1"),
+            "ADR;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;Müllerstr. 1");
+  const char digits[] = "0123456789abcdef";
+  for (int byte = 0; byte < 256; ++byte) {
+    std::string lower = "=";
+    lower += digits[byte / 16];
+    lower += digits[byte % 16];
+    std::string upper = lower;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'f') c = char(c - 'a' + 'A');
+    const std::string expected(1, char(byte));
+    EXPECT_EQ(DecodeQuotedPrintable(lower), expected) << lower;
+    EXPECT_EQ(DecodeQuotedPrintable(upper), expected) << upper;
+  }
+}
+
 }  // namespace
 }  // namespace vc

@@ -406,6 +406,39 @@ TEST(vcard_reader, decodes_quoted_printable_values_by_their_charset) {
       "quoted-printable");
 }
 
+// Phones write the hex digits of quoted-printable in lower case too.
+TEST(vcard_reader, decodes_lower_case_quoted_printable_like_upper_case) {
+  TempHost host;
+  for (const char* adr : {"ADR;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=c3=9fe 1;K=c3=b6ln;;50667",
+                          "ADR;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=C3=9Fe 1;K=C3=B6ln;;50667",
+                          "ADR;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=dfe 1;K=f6ln;;50667"})
+    ExpectRecord(ReadCardText(host, std::string("BEGIN:VCARD\r\n") + adr + "\r\nEND:VCARD\r\n"),
+                 {{5, "Hauptstraße 1"}, {6, "50667"}, {7, "Köln"}}, adr);
+}
+
+// Some exporters write UTF-8 and label it ISO-8859-1 or Windows-1252: in a
+// card that is UTF-8, a value that is valid UTF-8 is read as UTF-8, or every
+// umlaut would reach the host as two letters.
+TEST(vcard_reader, a_utf8_value_in_a_utf8_card_stays_utf8_whatever_its_charset_claims) {
+  TempHost host;
+  // "Müllerstraße 1" and "Köln" in UTF-8 bytes.
+  const std::string street = "M\xC3\xBCllerstra\xC3\x9F" "e 1", town = "K\xC3\xB6ln";
+  for (const char* charset : {"ISO-8859-1", "iso-8859-1", "Windows-1252", "ISO-8859-15"}) {
+    const std::string card = std::string("BEGIN:VCARD\r\nN:Gr\xC3\xBC\xC3\x9F" "e;Anna\r\nADR;CHARSET=") +
+                             charset + ":;;" + street + ";" + town + ";;50667\r\nEND:VCARD\r\n";
+    ExpectRecord(ReadCardText(host, card),
+                 {{5, "Müllerstraße 1"}, {6, "50667"}, {7, "Köln"}, {10, "Anna"}, {11, "Grüße"}},
+                 charset);
+    ExpectRecord(ReadCardText(host, "\xEF\xBB\xBF" + card),
+                 {{5, "Müllerstraße 1"}, {6, "50667"}, {7, "Köln"}, {10, "Anna"}, {11, "Grüße"}},
+                 std::string("byte-order mark, ") + charset);
+  }
+  // In a card that is not UTF-8 the charset holds: "\xFC" is "ü" in all three.
+  ExpectRecord(ReadCardText(host, "BEGIN:VCARD\r\nADR;CHARSET=ISO-8859-1:;;M\xFCllerstra\xDF" "e 1;K\xF6ln;;50667\r\n"
+                                  "END:VCARD\r\n"),
+               {{5, "Müllerstraße 1"}, {6, "50667"}, {7, "Köln"}}, "ansi card");
+}
+
 TEST(vcard_reader, imports_only_the_first_card_of_a_file) {
   TempHost host;
   ExpectRecord(ReadCardText(host,
