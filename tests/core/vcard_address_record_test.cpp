@@ -88,7 +88,14 @@ TEST(vcard_address_record, sorts_telephone_lines_by_their_parameters) {
 TEST(vcard_address_record, collects_contact_values_without_repeats) {
   EXPECT_EQ(Filled({"TEL:0123", "TEL:0456", "TEL:0123", "TEL:123", "TEL:", "EMAIL:a@b",
                     "EMAIL;PREF:", "EMAIL:c@d", "TEL;CELL:", "TEL;FAX:"}),
-            (LineTexts{{13, "0123 * 0456"}, {16, "a@b * c@d"}}));
+            (LineTexts{{13, "0123 * 0456 * 123"}, {16, "a@b * c@d"}}));
+  // Three faxes, as a desktop address book writes work, home and other fax:
+  // the third is part of the first and still a number of its own.
+  EXPECT_EQ(Filled({"TEL;TYPE=WORK,FAX:0711 12345", "TEL;TYPE=HOME,FAX:0711 999 10",
+                    "TEL;TYPE=FAX:0711 1234", "TEL;TYPE=FAX:0711 12345", "EMAIL:anna.maier@example.de",
+                    "EMAIL:maier@example.de"}),
+            (LineTexts{{15, "0711 12345 * 0711 999 10 * 0711 1234"},
+                       {16, "anna.maier@example.de * maier@example.de"}}));
 }
 
 TEST(vcard_address_record, stops_collecting_a_kind_at_the_line_bound) {
