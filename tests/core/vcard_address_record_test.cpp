@@ -205,6 +205,30 @@ TEST(vcard_address_record, drops_the_tel_scheme_of_telephone_uris) {
             (LineTexts{{13, "0815"}, {14, "+49-30-1234"}}));
 }
 
+// A Durchwahl as a German reader writes it behind the number; the URI's
+// other parameters are no part of the number.
+TEST(vcard_address_record, writes_the_extension_of_a_tel_uri_behind_a_dash) {
+  struct Case {
+    const char* line;
+    const char* number;
+  };
+  const Case cases[] = {
+      {"TEL;VALUE=uri;TYPE=work:tel:+49-221-12345;ext=67", "+49-221-12345-67"},
+      {"TEL;VALUE=uri:TEL:+49-221-12345;EXT=67", "+49-221-12345-67"},
+      {"TEL;VALUE=uri:tel:+49-221-12345;isub=1234;ext=67", "+49-221-12345-67"},
+      {"TEL;VALUE=uri:tel:12345;phone-context=+49-221", "12345"},
+      {"TEL;VALUE=uri:tel:12345;ext=67;phone-context=+49-221", "12345-67"},
+      {"TEL;VALUE=uri:tel:+49-221-12345;ext=", "+49-221-12345"},
+      // A number written as text keeps what it says.
+      {"TEL:+49 221 12345;ext=67", "+49 221 12345;ext=67"},
+      {"TEL:+49 221 12345 Durchwahl 67", "+49 221 12345 Durchwahl 67"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Filled({c.line}), (LineTexts{{13, c.number}})) << c.line;
+  // The number with its extension is one value, the number without it another.
+  EXPECT_EQ(Filled({"TEL:tel:+49-221-12345;ext=67", "TEL:+49-221-12345-67", "TEL:tel:+49-221-12345"}),
+            (LineTexts{{13, "+49-221-12345-67 * +49-221-12345"}}));
+}
+
 TEST(vcard_address_record, takes_the_formatted_name_only_without_any_name) {
   EXPECT_EQ(Filled({"FN:Firma Beispiel", "ORG:Firma Beispiel"}),
             (LineTexts{{11, "Firma Beispiel"}, {12, "Firma Beispiel"}}));

@@ -211,7 +211,8 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
         {13, "0351 223344 * 0351 443322"},
         {14, "0173 223344"},
         {16, "heiko.mustermann@freenet.org * heiko8@tst.inf.tu-dresden.de"}}},
-      // vCard 4: tel: URIs, quoted GEO and LABEL holding colons.
+      // vCard 4: tel: URIs (one with an extension), quoted GEO and LABEL
+      // holding colons.
       {"kde-kcontacts--testfullvcard.vcf",
        {{2, "Mr"},
         {5, "221B Baker Street"},
@@ -219,7 +220,7 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
         {7, "London"},
         {10, "Sherlock"},
         {11, "Holmes"},
-        {13, "+44-555-555-5555;ext=5555 * +44-555-555-7777"},
+        {13, "+44-555-555-5555-5555 * +44-555-555-7777"},
         {14, "+44-555-555-6666"},
         {16, "sherlock.holmes@gmail.com * detective@sherlockholmes.com"}}},
       // UTF-8 with byte-order mark, vCard 4 with quoted LABEL; the work
@@ -241,7 +242,7 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
         {10, "Simon"},
         {11, "Perreault"},
         {12, "Viagenie"},
-        {13, "+1-418-656-9254;ext=102"},
+        {13, "+1-418-656-9254-102"},
         {14, "+1-418-262-6501"},
         {16, "simon.perreault@viagenie.ca"}}},
       // UTF-16 little-endian with byte-order mark, two cards.
