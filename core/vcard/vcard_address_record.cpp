@@ -73,10 +73,32 @@ std::array<std::string, N> PiecesAt(std::string_view value, const std::array<std
   return texts;
 }
 
-std::string WithoutTelScheme(std::string number) {
-  if (number.size() >= 4 && EqualsUpper(std::string_view(number).substr(0, 4), "TEL:"))
-    number.erase(0, 4);
-  return number;
+// A vCard 4 number comes as a tel: URI ("tel:+49-221-12345;ext=67"). Its
+// extension is written as a German reader writes a Durchwahl,
+// "+49-221-12345-67"; its other parameters (phone-context, isub) are no part
+// of the number and go. A number without the scheme stays as it is.
+std::string NumberFromTelValue(std::string number) {
+  if (number.size() < 4 || !EqualsUpper(std::string_view(number).substr(0, 4), "TEL:"))
+    return number;
+  const std::string_view uri = std::string_view(number).substr(4);
+  const std::size_t parametersStart = uri.find(';');
+  std::string dialled(uri.substr(0, parametersStart));
+  std::string_view extension;
+  if (parametersStart != std::string_view::npos) {
+    std::string_view parameters = uri.substr(parametersStart + 1);
+    while (extension.empty() && !parameters.empty()) {
+      const std::size_t end = parameters.find(';');
+      const std::string_view parameter = parameters.substr(0, end);
+      parameters = end == std::string_view::npos ? std::string_view() : parameters.substr(end + 1);
+      if (parameter.size() > 4 && EqualsUpper(parameter.substr(0, 4), "EXT="))
+        extension = parameter.substr(4);
+    }
+  }
+  if (!extension.empty() && !dialled.empty()) {
+    dialled += '-';
+    dialled.append(extension);
+  }
+  return dialled;
 }
 
 // Each value is searched for in the collected text, so without a bound a
@@ -137,7 +159,7 @@ CardRecord CardRecordFromCardLines(const std::vector<std::string>& cardLines,
       if (text.find_first_not_of("; ") != std::string::npos) record.organisation = std::move(text);
     } else if (EqualsUpper(property.name, "TEL")) {
       if (!placesTelephones) continue;
-      const std::string number = WithoutTelScheme(AddressLineText(value));
+      const std::string number = NumberFromTelValue(AddressLineText(value));
       if (ParametersContain(property.parameters, "FAX"))
         Collect(number, record.fax);
       else if (ParametersContain(property.parameters, "CELL"))

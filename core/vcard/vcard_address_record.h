@@ -36,8 +36,11 @@ bool IsImportedProperty(std::string_view name);
 // code) lines 5, 7, 6; the whole ORG value in line 12. A later line of a kind
 // replaces an earlier one. When no N gives a name piece (no N, or only
 // empty pieces as in "N:;;;;"), FN goes into line 11. TEL (to Fax
-// when its parameters hold FAX, else to Mobile when they hold CELL), EMAIL:
-// collected with AppendDistinct and placed at 13 + target in the order fax,
+// when its parameters hold FAX, else to Mobile when they hold CELL; a tel:
+// URI without its scheme, its extension behind a "-" as in
+// "+49-221-12345-67", its other parameters left out), EMAIL: each
+// collected with AppendDistinct (a value is left out only when it equals a
+// whole value collected before) and placed at 13 + target in the order fax,
 // telephone, e-mail, mobile, so the later kind wins a shared target; a target
 // outside 0..19 places nothing. A collected text takes no value that would
 // carry it past kMaxAddressLineLength, and every line is cut there. An N,

@@ -4,10 +4,13 @@
 
 namespace vc {
 
-// Adds value to the collected text unless the collected text already holds
-// it as an exact substring (case-sensitive: "123" is found in "0123"). A
-// non-empty collected text gets " * " before the new value. An empty value
-// adds nothing.
+// Adds value to the collected text unless it equals a whole value already
+// collected: the texts between the " * " separators compare exactly
+// (case-sensitive), so "0711 1234" is added after "0711 12345" and "123"
+// after "0123", and only a second "0123" is left out. A value that itself
+// holds " * " is compared with as many values in a row. A non-empty
+// collected text gets " * " before the new value. An empty value adds
+// nothing.
 void AppendDistinct(const std::string& value, std::string& collected);
 
 }  // namespace vc

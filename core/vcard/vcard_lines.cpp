@@ -16,6 +16,14 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// An odd number of backslashes at the end: the last one escapes nothing.
+// "E\\" ends in an escaped backslash, "E\\\" in one that escapes nothing.
+bool EndsInUnescapedBackslash(std::string_view text) {
+  std::size_t backslashes = 0;
+  while (backslashes < text.size() && text[text.size() - 1 - backslashes] == '\\') ++backslashes;
+  return backslashes % 2 == 1;
+}
+
 // Bit k is set where byte k of the sixty-four from `at` is CR, LF or zero.
 // MayHoldLineEnd: whether any of them is. With SSE2, CR (13), LF (10) and
 // zero are all at most 13, and a photo's body holds no byte that low, so the
@@ -225,7 +233,10 @@ class CardSplitter {
     const CardProperty property = ParseCardProperty(line);
     if (IsCardBoundary(property, "BEGIN")) {
       // Lines before the first card belong to no card.
-      if (depth_ == 0) kept_ = 0;
+      if (depth_ == 0) {
+        kept_ = 0;
+        backslashContinues_ = true;
+      }
       sawBegin_ = true;
       ++depth_;
     } else if (IsCardBoundary(property, "END")) {
@@ -234,6 +245,21 @@ class CardSplitter {
       Keep(line);
     }
   }
+
+  // A card's VERSION line (of the card itself, not of one nested in it).
+  void SawVersion(std::string_view value) {
+    if (depth_ > 1) return;
+    while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
+    while (!value.empty() && IsBlank(value.back())) value.remove_suffix(1);
+    backslashContinues_ = value == "2.1";
+  }
+
+  // Whether a value of the current card that ends in an unescaped backslash
+  // goes on in the next line, as phones write a vCard 2.1 address of several
+  // lines: in a card of VERSION 2.1 and in one that has named no version
+  // (yet), whose values are read as vCard 2.1 throughout. A card of 3.0 or
+  // 4.0 folds by leading blanks only.
+  bool BackslashContinues() const { return backslashContinues_; }
 
   // The end of the text: a card without its END ends here, and a text
   // without any BEGIN is one card when it holds a wanted line (an empty
@@ -266,6 +292,7 @@ class CardSplitter {
   std::size_t kept_ = 0;  // the current card's lines in lines_
   bool sawBegin_ = false;
   int depth_ = 0;
+  bool backslashContinues_ = true;
   bool stopped_ = false;
 };
 
@@ -286,10 +313,14 @@ struct ContentLine {
   // then a fold may still bring ENCODING=QUOTED-PRINTABLE.
   bool headerComplete = false;
   bool endsWithSoftBreak = false;
+  // The value (as far as it is read) ends in a backslash that escapes
+  // nothing: in a vCard 2.1 card the next line may continue it.
+  bool endsWithBackslash = false;
   std::string text;
   bool cut = false;  // text holds kMaxKeptLineBytes and takes no more
 
-  void Start(std::string_view line, const std::function<bool(std::string_view)>& wanted) {
+  // Returns the line taken apart (views into it).
+  CardProperty Start(std::string_view line, const std::function<bool(std::string_view)>& wanted) {
     const CardProperty property = ParseCardProperty(line);
     open = true;
     const bool boundary = IsBoundaryName(property.name);
@@ -308,6 +339,8 @@ struct ContentLine {
     cut = false;
     if (kept) Append(line);
     endsWithSoftBreak = !line.empty() && line.back() == '=';
+    endsWithBackslash = headerComplete && EndsInUnescapedBackslash(property.value);
+    return property;
   }
 
   // Adds to the kept text up to kMaxKeptLineBytes; the rest of the line is
@@ -336,6 +369,18 @@ struct ContentLine {
       Append(line);
     }
     endsWithSoftBreak = !line.empty() && line.back() == '=';
+    endsWithBackslash = headerComplete && EndsInUnescapedBackslash(kept ? std::string_view(text) : line);
+  }
+
+  // The backslash at the end stands for a line break (LF), which the rules
+  // make ", " in an address line as any other.
+  void ContinueAfterBackslash(std::string_view line) {
+    if (kept) {
+      text.back() = '\n';
+      text.append(line);
+    }
+    endsWithSoftBreak = !line.empty() && line.back() == '=';
+    endsWithBackslash = EndsInUnescapedBackslash(line);
   }
 
   void ContinueFold(std::string_view line) {
@@ -348,7 +393,10 @@ struct ContentLine {
         headerComplete = property.hasValue;
       }
     }
-    if (!rest.empty()) endsWithSoftBreak = rest.back() == '=';
+    if (!rest.empty()) {
+      endsWithSoftBreak = rest.back() == '=';
+      endsWithBackslash = headerComplete && EndsInUnescapedBackslash(kept ? std::string_view(text) : rest);
+    }
   }
 };
 
@@ -380,6 +428,14 @@ void ForEachCardLines(std::string_view text,
       }
       current.ContinueAfterSoftBreak(std::string_view());  // drops the "="
     }
+    // A vCard 2.1 value whose line ends in a backslash goes on in the next
+    // line (empty lines between are passed over), unless that one is folded
+    // onto it, starts a content line of its own or a card's boundary.
+    if (current.open && current.endsWithBackslash && !line.empty() && !IsBlank(line.front()) &&
+        splitter.BackslashContinues() && !IsBoundaryLine(line) && !StartsContentLine(line)) {
+      current.ContinueAfterBackslash(line);
+      return;
+    }
     if (line.empty()) {
       return;
     } else if (IsBlank(line.front())) {
@@ -387,7 +443,9 @@ void ForEachCardLines(std::string_view text,
       if (current.open) current.ContinueFold(line);
     } else {
       if (current.open && current.kept) splitter.Take(current.text, current.knownWanted);
-      current.Start(line, wanted);
+      const CardProperty property = current.Start(line, wanted);
+      if (property.name.size() == 7 && EqualsUpper(property.name, "VERSION"))
+        splitter.SawVersion(property.value);
     }
   };
   LineEndFinder lineEnds(text);
@@ -398,7 +456,10 @@ void ForEachCardLines(std::string_view text,
     // only move its soft-break mark; a pending soft break takes the full way.
     if (current.open && !current.kept && !current.endsWithSoftBreak && !line.empty() &&
         IsBlank(line.front())) {
-      if (line.size() > 1) current.endsWithSoftBreak = line.back() == '=';
+      if (line.size() > 1) {
+        current.endsWithSoftBreak = line.back() == '=';
+        current.endsWithBackslash = line.back() == '\\' && EndsInUnescapedBackslash(line);
+      }
       continue;
     }
     if (SplitsIntoGluedCards(line, end, begin)) {

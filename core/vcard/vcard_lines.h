@@ -31,7 +31,14 @@ constexpr std::size_t kMaxKeptLineBytes = std::size_t(64) << 10;
 //   holds. Empty lines behind a soft break are skipped; the value goes on
 //   with the next line unless that one starts a content line of its own
 //   (a name of letters, digits and "-", then the value's colon). A line
-//   BEGIN:VCARD or END:VCARD always ends the value.
+//   BEGIN:VCARD or END:VCARD always ends the value;
+// - in a vCard 2.1 card (its VERSION line says 2.1, or no VERSION line came
+//   before), a value that ends in a backslash escaping nothing ("\", not
+//   "\\") goes on with the next line, the backslash becoming a line break
+//   (LF): phones write an address of several lines so. Empty lines between
+//   are passed over; a folded line, a line that starts a content line of its
+//   own (as above) and BEGIN:VCARD or END:VCARD do not continue it, and the
+//   backslash then stays. Cards of other versions fold by blanks only.
 // A line "END:VCARDBEGIN:VCARD" (cards glued together) is read as the two
 // lines it stands for.
 //

@@ -88,7 +88,14 @@ TEST(vcard_address_record, sorts_telephone_lines_by_their_parameters) {
 TEST(vcard_address_record, collects_contact_values_without_repeats) {
   EXPECT_EQ(Filled({"TEL:0123", "TEL:0456", "TEL:0123", "TEL:123", "TEL:", "EMAIL:a@b",
                     "EMAIL;PREF:", "EMAIL:c@d", "TEL;CELL:", "TEL;FAX:"}),
-            (LineTexts{{13, "0123 * 0456"}, {16, "a@b * c@d"}}));
+            (LineTexts{{13, "0123 * 0456 * 123"}, {16, "a@b * c@d"}}));
+  // Three faxes, as a desktop address book writes work, home and other fax:
+  // the third is part of the first and still a number of its own.
+  EXPECT_EQ(Filled({"TEL;TYPE=WORK,FAX:0711 12345", "TEL;TYPE=HOME,FAX:0711 999 10",
+                    "TEL;TYPE=FAX:0711 1234", "TEL;TYPE=FAX:0711 12345", "EMAIL:anna.maier@example.de",
+                    "EMAIL:maier@example.de"}),
+            (LineTexts{{15, "0711 12345 * 0711 999 10 * 0711 1234"},
+                       {16, "anna.maier@example.de * maier@example.de"}}));
 }
 
 TEST(vcard_address_record, stops_collecting_a_kind_at_the_line_bound) {
@@ -196,6 +203,30 @@ TEST(vcard_address_record, turns_line_breaks_into_commas) {
 TEST(vcard_address_record, drops_the_tel_scheme_of_telephone_uris) {
   EXPECT_EQ(Filled({"TEL;VALUE=uri;TYPE=\"voice,cell\":tel:+49-30-1234", "TEL;VALUE=uri:TEL:0815"}),
             (LineTexts{{13, "0815"}, {14, "+49-30-1234"}}));
+}
+
+// A Durchwahl as a German reader writes it behind the number; the URI's
+// other parameters are no part of the number.
+TEST(vcard_address_record, writes_the_extension_of_a_tel_uri_behind_a_dash) {
+  struct Case {
+    const char* line;
+    const char* number;
+  };
+  const Case cases[] = {
+      {"TEL;VALUE=uri;TYPE=work:tel:+49-221-12345;ext=67", "+49-221-12345-67"},
+      {"TEL;VALUE=uri:TEL:+49-221-12345;EXT=67", "+49-221-12345-67"},
+      {"TEL;VALUE=uri:tel:+49-221-12345;isub=1234;ext=67", "+49-221-12345-67"},
+      {"TEL;VALUE=uri:tel:12345;phone-context=+49-221", "12345"},
+      {"TEL;VALUE=uri:tel:12345;ext=67;phone-context=+49-221", "12345-67"},
+      {"TEL;VALUE=uri:tel:+49-221-12345;ext=", "+49-221-12345"},
+      // A number written as text keeps what it says.
+      {"TEL:+49 221 12345;ext=67", "+49 221 12345;ext=67"},
+      {"TEL:+49 221 12345 Durchwahl 67", "+49 221 12345 Durchwahl 67"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Filled({c.line}), (LineTexts{{13, c.number}})) << c.line;
+  // The number with its extension is one value, the number without it another.
+  EXPECT_EQ(Filled({"TEL:tel:+49-221-12345;ext=67", "TEL:+49-221-12345-67", "TEL:tel:+49-221-12345"}),
+            (LineTexts{{13, "+49-221-12345-67 * +49-221-12345"}}));
 }
 
 TEST(vcard_address_record, takes_the_formatted_name_only_without_any_name) {

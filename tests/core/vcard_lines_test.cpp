@@ -68,6 +68,62 @@ TEST(vcard_lines, joins_soft_line_breaks_of_quoted_printable_lines) {
             (Lines{"ADR;WORK;ENCODING=QUOTED-PRINTABLE:;;ab", "TEL:1"}));
 }
 
+// Phones write an address of several lines in vCard 2.1 as a value whose
+// lines end in a backslash; the backslash stands for a line break there.
+TEST(vcard_lines, a_vcard_2_1_value_goes_on_behind_a_final_backslash) {
+  struct Case {
+    const char* text;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"BEGIN:VCARD\r\nVERSION:2.1\r\nADR;HOME:;;Hermann v. Brevern\\\r\n9999999\\\r\n"
+       "Packstation 999;Hamburg;;99999;Deutschland\r\nBDAY:20081203\r\nEND:VCARD\r\n",
+       {"VERSION:2.1", "ADR;HOME:;;Hermann v. Brevern\n9999999\nPackstation 999;Hamburg;;99999;Deutschland",
+        "BDAY:20081203"}},
+      // A card without VERSION is read as vCard 2.1; empty lines (CR CR LF)
+      // do not cut the value.
+      {"ADR:;;a\\\r\r\n\r\nb;K\r\r\nTEL:1", {"ADR:;;a\nb;K", "TEL:1"}},
+      // In vCard 3.0 and 4.0 the backslash stays and the next line is a line
+      // of its own.
+      {"BEGIN:VCARD\nVERSION:3.0\nADR:;;a\\\nb;K\nEND:VCARD", {"VERSION:3.0", "ADR:;;a\\", "b;K"}},
+      {"BEGIN:VCARD\nVERSION:4.0\nNOTE:a\\\nb\nEND:VCARD", {"VERSION:4.0", "NOTE:a\\", "b"}},
+      // An escaped backslash ends nothing.
+      {"NOTE:E\\\\\nb\nTEL:1", {"NOTE:E\\\\", "b", "TEL:1"}},
+      {"NOTE:E\\\\\\\nb\nTEL:1", {"NOTE:E\\\\\nb", "TEL:1"}},
+      // A content line, a folded line or a card's end are not taken into
+      // the value.
+      {"NOTE:C:\\\nTEL:1", {"NOTE:C:\\", "TEL:1"}},
+      {"NOTE:a\\\n b\\\nc\nTEL:1", {"NOTE:a\\b\nc", "TEL:1"}},
+      {"BEGIN:VCARD\nNOTE:a\\\nEND:VCARD\nBEGIN:VCARD\nN:b\nEND:VCARD", {"NOTE:a\\"}},
+      // A backslash in the parameters ends no value.
+      {"X-A;B=\\\nc\nTEL:1", {"X-A;B=\\", "c", "TEL:1"}},
+      // Quoted-printable soft breaks and backslashes in one value.
+      {"ADR;QUOTED-PRINTABLE:;;K=C3=B6=\nln\\\nHof 2;Ort\nTEL:1",
+       {"ADR;QUOTED-PRINTABLE:;;K=C3=B6ln\nHof 2;Ort", "TEL:1"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AllLines(c.text), c.lines) << c.text;
+
+  // The version is the card's own: a 3.0 card before does not change the
+  // 2.1 card after it, nor does a nested card change the card around it.
+  std::vector<Lines> cards;
+  ForEachCardLines(
+      "BEGIN:VCARD\nVERSION:3.0\nNOTE:x\\\ny\nEND:VCARD\n"
+      "BEGIN:VCARD\nVERSION:2.1\nAGENT:\nBEGIN:VCARD\nVERSION:3.0\nEND:VCARD\nADR:;;a\\\nb\nEND:VCARD\n"
+      "BEGIN:VCARD\nADR:;;c\\\nd\nEND:VCARD\n",
+      [](std::string_view name) { return name == "NOTE" || name == "ADR"; },
+      [&](Lines&& lines) {
+        cards.push_back(std::move(lines));
+        return true;
+      });
+  EXPECT_EQ(cards, (std::vector<Lines>{{"NOTE:x\\"}, {"ADR:;;a\nb"}, {"ADR:;;c\nd"}}));
+
+  // A line that is not kept, a photo's folded body above all, takes its
+  // continuation along too.
+  EXPECT_EQ(FirstCardLines("PHOTO:AAAA\n BB\\\nN;x\nNOTE:n\\\nN;y\nN:z",
+                           [](std::string_view name) { return name == "N"; }),
+            (Lines{"N:z"}));
+}
+
 TEST(vcard_lines, picks_the_first_card) {
   EXPECT_EQ(AllLines("N:before\nBEGIN:VCARD\nN:a\nBEGIN:VCARD\nN:nested\nEND:VCARD\nTEL:1\n"
                      "END:VCARD\nBEGIN:VCARD\nN:b\nEND:VCARD\n"),

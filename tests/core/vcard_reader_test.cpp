@@ -29,6 +29,16 @@ constexpr ContactTargets kTargets{0, 1, 2, 3};  // telephone 13, mobile 14, fax 
 
 std::string Ansi(const std::u16string& text) { return CurrentPlatform().WideToAnsi(text); }
 
+// With its byte-order mark.
+std::string Utf16LittleEndian(const std::u16string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t c : text) {
+    bytes += char(c & 0xFF);
+    bytes += char(c >> 8);
+  }
+  return bytes;
+}
+
 // Line 0 is "2", the expected lines hold their text, every other line is
 // empty, and no line carries a line break into the host's record.
 void ExpectRecord(const std::vector<std::string>& lines, const ExpectedLines& expected,
@@ -201,7 +211,8 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
         {13, "0351 223344 * 0351 443322"},
         {14, "0173 223344"},
         {16, "heiko.mustermann@freenet.org * heiko8@tst.inf.tu-dresden.de"}}},
-      // vCard 4: tel: URIs, quoted GEO and LABEL holding colons.
+      // vCard 4: tel: URIs (one with an extension), quoted GEO and LABEL
+      // holding colons.
       {"kde-kcontacts--testfullvcard.vcf",
        {{2, "Mr"},
         {5, "221B Baker Street"},
@@ -209,7 +220,7 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
         {7, "London"},
         {10, "Sherlock"},
         {11, "Holmes"},
-        {13, "+44-555-555-5555;ext=5555 * +44-555-555-7777"},
+        {13, "+44-555-555-5555-5555 * +44-555-555-7777"},
         {14, "+44-555-555-6666"},
         {16, "sherlock.holmes@gmail.com * detective@sherlockholmes.com"}}},
       // UTF-8 with byte-order mark, vCard 4 with quoted LABEL; the work
@@ -231,7 +242,7 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
         {10, "Simon"},
         {11, "Perreault"},
         {12, "Viagenie"},
-        {13, "+1-418-656-9254;ext=102"},
+        {13, "+1-418-656-9254-102"},
         {14, "+1-418-262-6501"},
         {16, "simon.perreault@viagenie.ca"}}},
       // UTF-16 little-endian with byte-order mark, two cards.
@@ -292,6 +303,13 @@ TEST(vcard_reader, reads_real_cards_of_many_writers) {
         {13, "+61 2 9555 4022 * +61 2 9818 4668"},
         {14, "0403 470 123"},
         {16, "sfg@eurekait.com"}}},
+      // A phone's 2.1 address over three lines ending in backslashes (a DHL
+      // Packstation), after a complete one it replaces.
+      {"aosp-vcard--v21_adr_multiple_line.vcf",
+       {{5, "Hermann v. Brevern, 9999999, Packstation 999"},
+        {6, "99999"},
+        {7, "Hamburg"},
+        {11, "bogus"}}},
       // Cards nested inside the card: their lines are not the card's.
       {"aosp-vcard--v21_nest.vcf", {{11, "parent"}, {13, "1"}}},
       {"ical4j-vcard--dirk-whitespaceafterbegin.vcf", {{11, "dirk"}, {16, "dirk@sap.com"}}},
@@ -437,6 +455,30 @@ TEST(vcard_reader, a_utf8_value_in_a_utf8_card_stays_utf8_whatever_its_charset_c
   ExpectRecord(ReadCardText(host, "BEGIN:VCARD\r\nADR;CHARSET=ISO-8859-1:;;M\xFCllerstra\xDF" "e 1;K\xF6ln;;50667\r\n"
                                   "END:VCARD\r\n"),
                {{5, "Müllerstraße 1"}, {6, "50667"}, {7, "Köln"}}, "ansi card");
+}
+
+// A vCard 2.1 value whose lines end in a backslash is one value with line
+// breaks, which the address line takes as ", "; decoded as any other.
+TEST(vcard_reader, reads_a_vcard_2_1_value_continued_by_backslashes) {
+  TempHost host;
+  struct Case {
+    std::string text;
+    ExpectedLines expected;
+  };
+  const Case cases[] = {
+      {"BEGIN:VCARD\r\nVERSION:2.1\r\nN:Maier\r\n"
+       "ADR;HOME;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;Hinterhof\\\r\n"
+       "K=C3=B6lner Str. 1;K=C3=B6ln;;50667\r\nTEL;FAX:0221 1\r\nEND:VCARD\r\n",
+       {{5, "Hinterhof, Kölner Str. 1"}, {6, "50667"}, {7, "Köln"}, {11, "Maier"}, {15, "0221 1"}}},
+      // UTF-16, no VERSION.
+      {Utf16LittleEndian(u"ORG:Firma\\\r\nVertrieb\r\nADR:;;c/o M\u00FCller\\\r\nRing 2;Bonn;;53111\r\n"),
+       {{5, "c/o Müller, Ring 2"}, {6, "53111"}, {7, "Bonn"}, {12, "Firma, Vertrieb"}}},
+      // vCard 3.0: the backslash stays, the next line is none the import takes.
+      {"BEGIN:VCARD\r\nVERSION:3.0\r\nN:Maier\r\nADR:;;Hinterhof\\\r\nRing 2;Bonn;;53111\r\n"
+       "END:VCARD\r\n",
+       {{5, "Hinterhof\\"}, {11, "Maier"}}},
+  };
+  for (const Case& c : cases) ExpectRecord(ReadCardText(host, c.text), c.expected, c.text);
 }
 
 TEST(vcard_reader, imports_only_the_first_card_of_a_file) {
