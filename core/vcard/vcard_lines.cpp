@@ -369,15 +369,16 @@ struct ContentLine {
       Append(line);
     }
     endsWithSoftBreak = !line.empty() && line.back() == '=';
-    endsWithBackslash = headerComplete && EndsInUnescapedBackslash(kept ? std::string_view(text) : line);
+    endsWithBackslash = headerComplete && EndsInUnescapedBackslash(line);
   }
 
   // The backslash at the end stands for a line break (LF), which the rules
-  // make ", " in an address line as any other.
+  // make ", " in an address line as any other. A line already cut at its
+  // bound takes nothing more, as with folds and soft breaks.
   void ContinueAfterBackslash(std::string_view line) {
-    if (kept) {
+    if (kept && !cut) {
       text.back() = '\n';
-      text.append(line);
+      Append(line);
     }
     endsWithSoftBreak = !line.empty() && line.back() == '=';
     endsWithBackslash = EndsInUnescapedBackslash(line);
@@ -395,7 +396,9 @@ struct ContentLine {
     }
     if (!rest.empty()) {
       endsWithSoftBreak = rest.back() == '=';
-      endsWithBackslash = headerComplete && EndsInUnescapedBackslash(kept ? std::string_view(text) : rest);
+      // Told by the piece alone, kept or not: whether a value goes on must
+      // not depend on whether its line is wanted.
+      endsWithBackslash = headerComplete && EndsInUnescapedBackslash(rest);
     }
   }
 };

@@ -101,7 +101,21 @@ TEST(vcard_lines, a_vcard_2_1_value_goes_on_behind_a_final_backslash) {
       {"ADR;QUOTED-PRINTABLE:;;K=C3=B6=\nln\\\nHof 2;Ort\nTEL:1",
        {"ADR;QUOTED-PRINTABLE:;;K=C3=B6ln\nHof 2;Ort", "TEL:1"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(AllLines(c.text), c.lines) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(AllLines(c.text), c.lines) << c.text;
+    const auto plain = test::PlainCardLines(c.text, [](std::string_view) { return true; });
+    ASSERT_FALSE(plain.empty()) << c.text;
+    EXPECT_EQ(plain.front(), c.lines) << "plain split: " << c.text;
+  }
+
+  // A value continued line after line stops growing at the bound of a kept
+  // line, as a folded one does; the lines after it still come.
+  std::string chain = "NOTE:";
+  for (int i = 0; i < 300; ++i) chain += std::string(500, 'x') + "\\\n";
+  const Lines chained = AllLines(chain + "end\nTEL:1");
+  ASSERT_EQ(chained.size(), 2u);
+  EXPECT_EQ(chained[0].size(), kMaxKeptLineBytes);
+  EXPECT_EQ(chained[1], "TEL:1");
 
   // The version is the card's own: a 3.0 card before does not change the
   // 2.1 card after it, nor does a nested card change the card around it.

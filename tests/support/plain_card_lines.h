@@ -137,10 +137,19 @@ inline std::vector<std::string_view> PhysicalLines(std::string_view text) {
   return lines;
 }
 
+// An odd run of backslashes at the end: the last one escapes nothing.
+inline bool EndsInUnescapedBackslash(std::string_view piece) {
+  std::size_t run = 0;
+  while (run < piece.size() && piece[piece.size() - 1 - run] == '\\') ++run;
+  return run % 2 == 1;
+}
+
 // A content line while its physical lines are joined.
 struct Joining {
   std::string text;  // the unfolded line so far
   bool endsWithSoftBreak = false;
+  // The physical piece read last ends in a backslash that escapes nothing.
+  bool endsWithBackslash = false;
   std::string_view firstParameters;
   bool headerComplete = false;  // the value's colon has been seen
   std::optional<bool> quotedPrintable;
@@ -166,15 +175,46 @@ inline void Fold(Joining& line, std::string_view physical) {
     line.quotedPrintable = DeclaresQuotedPrintable(property.parameters);
     line.headerComplete = property.hasValue;
   }
-  if (!rest.empty()) line.endsWithSoftBreak = rest.back() == '=';
+  if (!rest.empty()) {
+    line.endsWithSoftBreak = rest.back() == '=';
+    line.endsWithBackslash = line.headerComplete && EndsInUnescapedBackslash(rest);
+  }
 }
+
+// Whether a value that ends in a lone backslash goes on in the next line:
+// in a vCard 2.1 card, and in one that has named no version (yet). A card's
+// state starts at its BEGIN and is set by its own VERSION line (not by one
+// of a card nested in it), as each line is finished.
+struct VersionState {
+  int depth = 0;
+  bool backslashContinues = true;
+
+  void Finished(const std::string& line) {
+    const Property property = Parse(line);
+    if (IsBoundary(property, "BEGIN")) {
+      if (depth == 0) backslashContinues = true;
+      ++depth;
+    } else if (IsBoundary(property, "END")) {
+      if (depth > 0) --depth;
+    }
+  }
+
+  // A line starts: its first physical line's name and value.
+  void Starts(const Property& property) {
+    if (Upper(property.name) == "VERSION" && depth <= 1)
+      backslashContinues = Stripped(property.value) == "2.1";
+  }
+};
 
 // The content lines of the text, unfolded and their soft breaks joined.
 inline std::vector<std::string> ContentLines(std::string_view text) {
   std::vector<std::string> lines;
   std::optional<Joining> current;
+  VersionState version;
   auto finish = [&] {
-    if (current) lines.push_back(current->text);
+    if (!current) return;
+    lines.push_back(current->text);
+    version.Finished(current->text);
   };
   bool emptyAfterSoftBreak = false;
   for (std::string_view line : PhysicalLines(text)) {
@@ -191,9 +231,22 @@ inline std::vector<std::string> ContentLines(std::string_view text) {
       if (!valueEnded) {
         current->text.append(line);
         current->endsWithSoftBreak = line.back() == '=';
+        current->endsWithBackslash = current->headerComplete && EndsInUnescapedBackslash(line);
         continue;
       }
       current->endsWithSoftBreak = false;
+      current->endsWithBackslash = false;
+    }
+    // A vCard 2.1 value ending in a lone backslash goes on with the next
+    // line as a line break, unless that one is folded onto it, starts a
+    // content line of its own or a card's boundary.
+    if (current && current->endsWithBackslash && !line.empty() && !IsBlank(line.front()) &&
+        version.backslashContinues && !IsBoundaryLine(line) && !StartsContentLine(line)) {
+      current->text.back() = '\n';
+      current->text.append(line);
+      current->endsWithSoftBreak = line.back() == '=';
+      current->endsWithBackslash = EndsInUnescapedBackslash(line);
+      continue;
     }
     if (line.empty()) continue;
     if (IsBlank(line.front())) {
@@ -207,6 +260,8 @@ inline std::vector<std::string> ContentLines(std::string_view text) {
     current->firstParameters = property.parameters;
     current->headerComplete = property.hasValue;
     current->endsWithSoftBreak = line.back() == '=';
+    current->endsWithBackslash = property.hasValue && EndsInUnescapedBackslash(property.value);
+    version.Starts(property);
   }
   finish();
   return lines;
