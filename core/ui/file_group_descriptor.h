@@ -3,6 +3,7 @@
 // or an address book describes the files it drags without having them on
 // disk ("FileGroupDescriptorW", "FileGroupDescriptor").
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +16,10 @@ namespace vc::ui {
 // to its first NUL. A count larger than the bytes hold is cut to what they
 // hold; never throws on bad bytes.
 std::vector<std::u16string> FileGroupDescriptorNames(std::string_view block, bool wide);
+
+// The wide block of one virtual file, as the module offers a card it gives
+// out: its name (cut to 259 characters), its size, attributes "normal" and
+// the flags that say both are there.
+std::string OneFileGroupDescriptorW(const std::u16string& name, std::uint64_t size);
 
 }  // namespace vc::ui
