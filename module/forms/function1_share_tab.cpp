@@ -43,21 +43,21 @@ ShareTab::ShareTab(ui::Form& form, ui::PageControl& pages, std::vector<std::stri
   TabSheet3->SetCaption("Weitergeben");
 
   // A preview on the tab; a click or Enter shows the code at a size a
-  // phone reads (the tab holds about 90 pixels, a card's code needs 150).
+  // phone reads (the tab holds about 95 pixels, a card's code needs 150).
   QrCode1 = new ui::QrPictureBox(&form, "QrCode1");
   QrCode1->SetParent(TabSheet3);
-  QrCode1->SetBounds(4, 4, 90, 90);
+  QrCode1->SetBounds(4, 4, 64, 64);
   QrCode1->OnClick = [this](ui::Control&) { ShowLarger(); };
   QrCode1->OnDragOut = [this](ui::QrPictureBox&) { DragOut(); };
 
   HTMLabelShare = new ui::HtmlLabel(&form, "HTMLabelShare");
   HTMLabelShare->SetParent(TabSheet3);
-  HTMLabelShare->SetBounds(98, 4, 97, 58);
+  HTMLabelShare->SetBounds(74, 4, 117, 62);
   HTMLabelShare->SetFont(Tahoma());
 
   fcaSave = new ui::FlatButton(&form, "fcaSave");
   fcaSave->SetParent(TabSheet3);
-  fcaSave->SetBounds(98, 66, 97, 25);
+  fcaSave->SetBounds(4, 70, 187, 25);
   fcaSave->SetCaption("Als Vcard &speichern…");
   fcaSave->SetFont(Tahoma());
   fcaSave->OnClick = [this](ui::Control&) { SaveClick(); };
@@ -77,10 +77,12 @@ void ShareTab::Refresh() {
   card_ = MakeCardOut(record_, targets_());
   QrCode1->SetCode(card_.code);
   QrCode1->SetVisible(card_.code.has_value());
-  HTMLabelShare->SetHTMLText(card_.code ? std::string("Klick oder Eingabe:<BR>größer. Strg+C<BR>kopiert die Vcard.")
-                                        : std::string(kCardTooLongForQrMessage));
+  HTMLabelShare->SetHTMLText(card_.code
+                                 ? std::string("Ein Klick zeigt den<BR>Code größer.<BR>"
+                                               "Strg+C kopiert<BR>die Vcard.")
+                                 : std::string(kCardTooLongForQrMessage));
   // Without the picture the message takes its place.
-  HTMLabelShare->SetBounds(card_.code ? 98 : 4, 4, card_.code ? 97 : 191, 58);
+  HTMLabelShare->SetBounds(card_.code ? 74 : 4, 4, card_.code ? 117 : 187, 62);
 }
 
 bool ShareTab::InFront() const { return TabSheet3->Pages().ActivePage() == TabSheet3; }
