@@ -71,8 +71,12 @@ TEST(vcard_writer, escapes_values_and_leaves_out_what_a_card_cannot_carry) {
   // with CR LF.
   for (std::size_t i = 0; i < card.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(card[i]);
-    if (c == '\n') EXPECT_EQ(card[i - 1], '\r');
-    if (c == '\r') EXPECT_EQ(card[i + 1], '\n');
+    if (c == '\n') {
+      EXPECT_EQ(card[i - 1], '\r');
+    }
+    if (c == '\r') {
+      EXPECT_EQ(card[i + 1], '\n');
+    }
     if (c < 0x20 && c != '\r' && c != '\n' && c != '\t') ADD_FAILURE() << "control at " << i;
   }
 }
@@ -172,8 +176,9 @@ TEST(vcard_writer, the_code_is_the_smallest_version_at_level_m_or_none) {
   EXPECT_EQ(out.code->Level(), qr::ErrorCorrection::Medium);
   const int version = out.code->Version();
   EXPECT_GE(qr::ByteCapacity(version, qr::ErrorCorrection::Medium), int(out.card.size()));
-  if (version > 1)
+  if (version > 1) {
     EXPECT_LT(qr::ByteCapacity(version - 1, qr::ErrorCorrection::Medium), int(out.card.size()));
+  }
   // Too long for version 40: the card is still made, without a code.
   LineTexts longLines;
   for (int line : {5, 7, 9, 10, 11, 12}) longLines[line] = std::string(500, 'x');
