@@ -14,6 +14,7 @@ need_pkgs=(
   g++-mingw-w64-i686 libz-mingw-w64-dev
   g++-mingw-w64-x86-64 wine wine32:i386 wine64 fonts-wine xvfb xauth x11-apps imagemagick xdotool
   locales python3
+  zbar-tools python3-vobject
   qemu-system-x86 debootstrap e2fsprogs
 )
 

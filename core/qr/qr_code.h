@@ -26,7 +26,7 @@ class QrCode {
   // The smallest version (1 to 40) that holds `bytes` in byte mode at
   // `level`, with the mask of the lowest penalty (or `forcedMask`, 0 to 7,
   // for tests that compare a published symbol). Throws QrTooLong when even
-  // version 40 is too small.
+  // version 40 is too small, and vc::Error for a forced mask out of range.
   static QrCode EncodeBytes(std::string_view bytes, ErrorCorrection level, int forcedMask = -1);
 
   int Version() const { return version_; }
@@ -48,7 +48,8 @@ class QrCode {
 };
 
 // The most bytes byte mode holds in one version at one level (the
-// standard's table 7), for callers that say in advance what fits.
+// standard's table 7), for callers that say in advance what fits; 0 for a
+// version outside 1 to 40.
 int ByteCapacity(int version, ErrorCorrection level);
 
 }  // namespace vc::qr

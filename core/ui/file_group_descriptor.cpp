@@ -32,6 +32,17 @@ std::size_t DescriptorCount(std::string_view block, bool wide) {
   return std::min<std::size_t>(Dword(block, 0), fits);
 }
 
+void PutUint32(std::string& block, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) block[at + std::size_t(i)] = char((value >> (8 * i)) & 0xFF);
+}
+
+// FILEDESCRIPTORW's fields that the module fills.
+constexpr std::size_t kWideDescriptorSize = kNameOffset + kNameLength * 2;
+constexpr std::size_t kAttributesOffset = 36;
+constexpr std::uint32_t kFlagAttributes = 0x04;   // FD_ATTRIBUTES
+constexpr std::uint32_t kFlagUnicode = 0x80000000u;  // FD_UNICODE
+constexpr std::uint32_t kAttributeNormal = 0x80;  // FILE_ATTRIBUTE_NORMAL
+
 }  // namespace
 
 std::vector<std::optional<std::uint64_t>> FileGroupDescriptorSizes(std::string_view block, bool wide) {
@@ -47,6 +58,22 @@ std::vector<std::optional<std::uint64_t>> FileGroupDescriptorSizes(std::string_v
                     Dword(block, at + kSizeLowOffset));
   }
   return sizes;
+}
+
+std::string OneFileGroupDescriptorW(const std::u16string& name, std::uint64_t size) {
+  std::string block(4 + kWideDescriptorSize, '\0');
+  PutUint32(block, 0, 1);
+  const std::size_t d = 4;
+  PutUint32(block, d, kFlagAttributes | kHasFileSize | kFlagUnicode);
+  PutUint32(block, d + kAttributesOffset, kAttributeNormal);
+  PutUint32(block, d + kSizeHighOffset, std::uint32_t(size >> 32));
+  PutUint32(block, d + kSizeLowOffset, std::uint32_t(size & 0xFFFFFFFFu));
+  // The last of the 260 characters stays the terminating NUL.
+  for (std::size_t i = 0; i < name.size() && i + 1 < kNameLength; ++i) {
+    block[d + kNameOffset + 2 * i] = char(name[i] & 0xFF);
+    block[d + kNameOffset + 2 * i + 1] = char(name[i] >> 8);
+  }
+  return block;
 }
 
 std::vector<std::u16string> FileGroupDescriptorNames(std::string_view block, bool wide) {

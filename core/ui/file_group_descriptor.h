@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +25,10 @@ std::vector<std::u16string> FileGroupDescriptorNames(std::string_view block, boo
 // contents in a block rounded up, or a stream that goes on: no more than
 // the declared size is the file.
 std::vector<std::optional<std::uint64_t>> FileGroupDescriptorSizes(std::string_view block, bool wide);
+
+// The wide block of one virtual file, as the module offers a card it gives
+// out: its name (cut to 259 characters), its size, attributes "normal" and
+// the flags that say both are there.
+std::string OneFileGroupDescriptorW(const std::u16string& name, std::uint64_t size);
 
 }  // namespace vc::ui

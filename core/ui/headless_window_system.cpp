@@ -225,6 +225,32 @@ bool HeadlessWindowSystem::ExecuteOpenDialog(OpenDialog& dialog) {
   return false;
 }
 
+bool HeadlessWindowSystem::ExecuteSaveDialog(SaveDialog& dialog) {
+  Record("save-dialog: " + dialog.InitialDir + "|" + dialog.FileName);
+  if (!script_.empty() && script_.front().kind == UserAction::Kind::ChooseFile) {
+    dialog.FileName = script_.front().files.at(0);
+    dialog.WideFileName = WideName(dialog.FileName);
+    script_.pop_front();
+    return true;
+  }
+  if (!script_.empty() && script_.front().kind == UserAction::Kind::CancelDialog) script_.pop_front();
+  return false;
+}
+
+bool HeadlessWindowSystem::CopyToClipboard(Form&, const FileOffer& offer) {
+  Record("clipboard: " + CurrentPlatform().WideToAnsi(offer.fileName) + ", " + std::to_string(offer.contents.size()) +
+         " bytes");
+  given_.push_back(offer);
+  return true;
+}
+
+bool HeadlessWindowSystem::DragOut(Control&, const FileOffer& offer) {
+  Record("drag: " + CurrentPlatform().WideToAnsi(offer.fileName) + ", " + std::to_string(offer.contents.size()) +
+         " bytes");
+  given_.push_back(offer);
+  return true;
+}
+
 void HeadlessWindowSystem::ShowPlainMessage(const std::string& text) { Record("plain: " + text); }
 
 int HeadlessWindowSystem::TrackPopupMenu(Control&, const TPopupMenu& menu, TPoint screen) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/data_giver.h"
 #include "core/ui/drop_target.h"
 #include "core/ui/types.h"
 #include "core/ui/window_system.h"
@@ -67,7 +68,7 @@ struct UserAction {
 // brings it, else Windows-1252.
 std::u16string WideName(const std::string& text);
 
-class HeadlessWindowSystem : public WindowSystem, public ClipboardSource {
+class HeadlessWindowSystem : public WindowSystem, public ClipboardSource, public DataGiver {
  public:
   void Queue(UserAction action) { script_.push_back(std::move(action)); }
   bool ScriptDone() const { return script_.empty(); }
@@ -138,6 +139,15 @@ class HeadlessWindowSystem : public WindowSystem, public ClipboardSource {
   enum class BoxAnswer { Close, Yes, No };
   BoxAnswer IdleAnswer = BoxAnswer::Close;
 
+  // Giving data out: the save dialog takes the next ChooseFile or
+  // CancelDialog step (logged "save-dialog: INITIALDIR|NAME"); a copy and a
+  // drag are logged ("clipboard: NAME, N bytes", "drag: NAME, N bytes")
+  // and kept in Given().
+  bool ExecuteSaveDialog(SaveDialog& dialog) override;
+  bool CopyToClipboard(Form& form, const FileOffer& offer) override;
+  bool DragOut(Control& source, const FileOffer& offer) override;
+  const std::vector<FileOffer>& Given() const { return given_; }
+
   // The forms whose modal loops run, innermost last.
   const std::vector<Form*>& ModalStack() const { return modalStack_; }
 
@@ -162,6 +172,7 @@ class HeadlessWindowSystem : public WindowSystem, public ClipboardSource {
   std::vector<Registration> dropTargets_;
   UserAction clipboard_;  // what the last paste put on the clipboard
   std::vector<std::string> log_;
+  std::vector<FileOffer> given_;
   std::vector<int> cursors_;
   int cursor_ = crDefault;
   std::vector<MonitorInfo> monitors_{MonitorInfo{{0, 0, 1024, 768}, {0, 0, 1024, 738}}};

@@ -189,6 +189,9 @@ void TFFunction1::FormKeyDown(int& key, ui::ShiftState shift) {
              (key == vk::Insert && shift.shift && !shift.ctrl && !shift.alt)) {
     key = 0;
     PasteFromClipboard();
+  } else if (key == 'C' && shift.ctrl && !shift.alt && !shift.shift && Share && Share->InFront()) {
+    key = 0;
+    Share->Copy();
   }
 }
 
@@ -223,6 +226,9 @@ void TFFunction1::StartModule() {
       PostMessage(ui::WM_CLOSE_);
       return;
     }
+    Share = ShareTab::AddWhenAddress(*this, *PageControl1, AddressLines,
+                                     [this] { return Targets(); },
+                                     {dctel, dccell, dcfax, dcemail});
     if (AddressLines.size() > 45 && CurrentPlatform().FileExists(AddressLines[45]))
       StartImport(AddressLines[45], true);
   } catch (const std::exception&) {

@@ -6,6 +6,7 @@
 // (card_chooser_form.h); the host's own import takes the first.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "core/ui/panel.h"
 #include "core/vcard/vcard_card_books.h"
 #include "module/forms/calc_basis_form.h"
+#include "module/forms/function1_share_tab.h"
 #include "module/forms/wave.h"
 
 namespace vc {
@@ -91,6 +93,9 @@ class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
   ui::ComboBox* dcemail;
   ui::OpenDialog* OpenDialog1;
   TWave* Wave1;
+  // The tab "Weitergeben", made at the start when the record holds an
+  // address (function1_share_tab.h); nullptr otherwise.
+  std::unique_ptr<ShareTab> Share;
 
  private:
   // The target test that every way of importing makes first.

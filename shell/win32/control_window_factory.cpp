@@ -6,6 +6,7 @@
 #include "core/ui/form.h"
 #include "core/ui/html_label.h"
 #include "core/ui/image.h"
+#include "core/ui/qr_picture_box.h"
 #include "core/ui/list_box.h"
 #include "core/ui/page_control.h"
 #include "core/ui/panel.h"
@@ -48,6 +49,7 @@ std::unique_ptr<ControlWindow> MakeControlWindow(Win32WindowSystem& system, ui::
   if (auto* grid = dynamic_cast<ui::DataGridControl*>(&control)) return MakeDataGridWindow(system, *grid);
   if (auto* edit = dynamic_cast<ui::RichEditWithLinks*>(&control)) return MakeRichEditWindow(system, *edit);
   if (auto* splitter = dynamic_cast<ui::Splitter*>(&control)) return MakeSplitterWindow(system, *splitter);
+  if (auto* qr = dynamic_cast<ui::QrPictureBox*>(&control)) return MakeQrPictureWindow(system, *qr);
   return MakePlainWindow(system, control);
 }
 

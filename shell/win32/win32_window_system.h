@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/ui/data_giver.h"
 #include "core/ui/drop_target.h"
 #include "core/ui/window_system.h"
 #include "shell/win32/gdi_helpers.h"
@@ -31,7 +32,7 @@ class ControlWindow;
 class FormWindow;
 class OleDropTarget;
 
-class Win32WindowSystem : public ui::WindowSystem, public ui::ClipboardSource {
+class Win32WindowSystem : public ui::WindowSystem, public ui::ClipboardSource, public ui::DataGiver {
  public:
   // resources: the module whose bitmaps and icon the windows draw; nullptr
   // takes the module this code is linked into (the DLL).
@@ -52,6 +53,10 @@ class Win32WindowSystem : public ui::WindowSystem, public ui::ClipboardSource {
   void SetScreenCursor(int cursor) override;
   int ScreenCursor() const override { return cursor_; }
   bool ExecuteOpenDialog(ui::OpenDialog& dialog) override;
+  // Giving a card out (data_giving.cpp).
+  bool ExecuteSaveDialog(ui::SaveDialog& dialog) override;
+  bool CopyToClipboard(ui::Form& form, const ui::FileOffer& offer) override;
+  bool DragOut(ui::Control& source, const ui::FileOffer& offer) override;
   void ShowPlainMessage(const std::string& text) override;
   void Beep() override;
   void Sleep(int milliseconds) override;

@@ -53,5 +53,19 @@ TEST(file_group_descriptor, sizes_only_where_the_flags_declare_them) {
   EXPECT_TRUE(FileGroupDescriptorSizes(Count(3) + std::string(300, '\0'), false).empty());
 }
 
+TEST(file_group_descriptor, one_wide_descriptor_names_the_file_and_its_size) {
+  const std::string block = OneFileGroupDescriptorW(u"J\u00F6rg Wei\u00DF.vcf", 0x100000123ull);
+  ASSERT_EQ(block.size(), 4u + 592u);
+  EXPECT_EQ(block.substr(0, 4), Count(1));
+  EXPECT_EQ(FileGroupDescriptorNames(block, true),
+            (std::vector<std::u16string>{u"J\u00F6rg Wei\u00DF.vcf"}));
+  // Flags FD_ATTRIBUTES | FD_FILESIZE | FD_UNICODE, then size high and low.
+  EXPECT_EQ(block.substr(4, 4), Count(0x80000044u));
+  EXPECT_EQ(block.substr(4 + 64, 8), Count(1) + Count(0x123));
+  // A name too long keeps its terminating NUL.
+  EXPECT_EQ(FileGroupDescriptorNames(OneFileGroupDescriptorW(std::u16string(300, u'x'), 1), true)
+                .at(0).size(), 259u);
+}
+
 }  // namespace
 }  // namespace vc::ui

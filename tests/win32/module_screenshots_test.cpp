@@ -85,6 +85,32 @@ void PoseBothTabs(const test::LoadedModule& module, Camera& camera, const std::s
   module.Run(map.Name());
 }
 
+// A record with an address: the tab "Weitergeben" with its code.
+void PoseShareTab(const test::LoadedModule& module, Camera& camera) {
+  std::vector<std::string> lines = test::HelperLines();
+  lines[10] = "Erika";
+  lines[11] = "Mustermann";
+  lines[12] = "Beispiel GmbH";
+  lines[5] = "Heidestraße 17";
+  lines[6] = "51147";
+  lines[7] = "Köln";
+  lines[13] = "0221 9876543";
+  test::HostExchange map(test::HostTable(lines));
+  WindowDriver driver([&](WindowDriver& d) {
+    HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+    if (!form) return;
+    WindowDriver::Pause(400);
+    HWND tabs = WindowDriver::FindChild(form, "SysTabControl32");
+    WindowDriver::PostKey(tabs, VK_RIGHT);
+    WindowDriver::PostKey(tabs, VK_RIGHT);
+    WindowDriver::Pause(400);
+    camera.Pose("vcard_tab3", "Vcard");
+    WindowDriver::PostKey(form, VK_ESCAPE);
+    d.WaitUntilHidden(form);
+  }, 70000);
+  module.Run(map.Name());
+}
+
 TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
   char folder[MAX_PATH] = {};
   ASSERT_GT(::GetEnvironmentVariableA("VC_SCREENSHOT_HANDSHAKE", folder, MAX_PATH), 0u);
@@ -96,6 +122,7 @@ TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
 
   WriteFile(ini, kTargets);
   PoseBothTabs(module, camera, "vcard_");
+  PoseShareTab(module, camera);
   WriteFile(scheme, kScheme);
   PoseBothTabs(module, camera, "vcard_scheme_");
   ::DeleteFileA(scheme.c_str());

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/vcard/vcard_reader.h"
+
 namespace calchost {
 
 using Args = std::vector<std::string>;
@@ -16,8 +18,16 @@ int RunOrderLines(const Args& args);
 int RunGrid(const Args& args);
 int RunLink(const Args& args);
 int RunPreview(const Args& args);
+int RunExport(const Args& args);
 
 // Prints every row of a table text readably (what `decode` prints).
 void PrintDecodedTable(const std::string& tableText);
+
+// "T,M,F,E": the targets of telephone, mobile, fax and e-mail (--targets of
+// card and export); false unless four whole numbers.
+bool ParseTargets(const std::string& text, vc::ContactTargets& targets);
+// ANSI text as a terminal shows it: unchanged on Windows, whose consoles of
+// this system run in the ANSI code page, UTF-8 elsewhere.
+std::string ForTerminal(const std::string& ansi);
 
 }  // namespace calchost

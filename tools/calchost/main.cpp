@@ -18,6 +18,7 @@ const char kUsage[] =
     "  grid FILE [opts]            show order lines in the grid in a window, save them on closing\n"
     "  link TEXT [opts]            follow a link as the module does and print what it opens\n"
     "  preview FILE [opts]         show order lines in the module's preview view, read-only\n"
+    "  export --helper FILE ...    write the card and QR code of an address record\n"
     "Run 'calchost COMMAND --help' for the options of a command.\n";
 
 }  // namespace
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     if (command == "grid") return calchost::RunGrid(args);
     if (command == "link") return calchost::RunLink(args);
     if (command == "preview") return calchost::RunPreview(args);
+    if (command == "export") return calchost::RunExport(args);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "calchost %s: %s\n", command.c_str(), e.what());
     return 1;

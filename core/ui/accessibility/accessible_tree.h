@@ -30,6 +30,7 @@ enum class AccessibleRole {
   Cell,
   ColumnHeader,
   Separator,
+  Graphic,
 };
 
 // States, as a set of bits.

@@ -1,0 +1,75 @@
+#include "core/qr/reed_solomon.h"
+
+#include <array>
+
+namespace vc::qr {
+namespace {
+
+// x^8 + x^4 + x^3 + x^2 + 1: the byte-wise modulus of the field (7.5.2).
+constexpr int kPrimitivePolynomial = 0x11D;
+
+struct FieldTables {
+  std::array<std::uint8_t, 255> power{};
+  std::array<std::uint8_t, 256> logarithm{};
+};
+
+// Built once: each power is the one before times a (= 2), reduced by the
+// primitive polynomial when it leaves the byte.
+const FieldTables& Tables() {
+  static const FieldTables tables = [] {
+    FieldTables t;
+    int value = 1;
+    for (int e = 0; e < 255; ++e) {
+      t.power[e] = static_cast<std::uint8_t>(value);
+      t.logarithm[value] = static_cast<std::uint8_t>(e);
+      value <<= 1;
+      if (value & 0x100) value ^= kPrimitivePolynomial;
+    }
+    return t;
+  }();
+  return tables;
+}
+
+}  // namespace
+
+std::uint8_t GfMultiply(std::uint8_t a, std::uint8_t b) {
+  if (a == 0 || b == 0) return 0;
+  const FieldTables& t = Tables();
+  return t.power[(t.logarithm[a] + t.logarithm[b]) % 255];
+}
+
+std::uint8_t GfPower(int exponent) { return Tables().power[exponent % 255]; }
+
+int GfLogarithm(std::uint8_t value) { return Tables().logarithm[value]; }
+
+std::vector<std::uint8_t> GeneratorPolynomial(int degree) {
+  // Multiplies out one factor (x - a^i) at a time; minus is plus in GF(2^8).
+  std::vector<std::uint8_t> g{1};
+  for (int i = 0; i < degree; ++i) {
+    std::vector<std::uint8_t> next(g.size() + 1, 0);
+    for (std::size_t k = 0; k < g.size(); ++k) {
+      next[k] ^= g[k];                             // times x
+      next[k + 1] ^= GfMultiply(g[k], GfPower(i));  // times a^i
+    }
+    g = std::move(next);
+  }
+  return g;
+}
+
+std::vector<std::uint8_t> ErrorCorrectionCodewords(const std::vector<std::uint8_t>& data,
+                                                   int ecCount) {
+  const std::vector<std::uint8_t> g = GeneratorPolynomial(ecCount);
+  // Long division kept as a shift register of the running remainder: each
+  // data codeword enters at the top, and its sum with the top remainder
+  // coefficient scales the generator that is taken off.
+  std::vector<std::uint8_t> remainder(ecCount, 0);
+  for (std::uint8_t codeword : data) {
+    const std::uint8_t factor = codeword ^ remainder[0];
+    for (int k = 0; k + 1 < ecCount; ++k)
+      remainder[k] = remainder[k + 1] ^ GfMultiply(g[k + 1], factor);
+    remainder[ecCount - 1] = GfMultiply(g[ecCount], factor);
+  }
+  return remainder;
+}
+
+}  // namespace vc::qr
