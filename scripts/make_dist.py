@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Packs the release: the built Windows files, the integrator's and the
+"""Packs the release: the built Windows files (signed when the integrator
+names a certificate: authenticode.py), the integrator's and the
 user's documents (with every document and picture they link to, so that
 their links work inside the package), CHANGELOG.md, and SHA256SUMS over
 every other file, into one zip below a folder vcardmod-<version>-win32/.
@@ -22,6 +23,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import doc_links  # noqa: E402
+from authenticode import Signer, SigningError  # noqa: E402
 
 # The documents the package is for; what they link to comes along.
 START_DOCUMENTS = ["docs/integration.md", "docs/user-guide.md", "CHANGELOG.md"]
@@ -143,11 +145,18 @@ def main():
     top = f"vcardmod-{args.version}-win32"
     binaries = {Path(binary).name: Path(binary).read_bytes() for binary in args.binary}
     refuse_build_paths(binaries, args.forbid)
+    try:
+        signer = Signer.from_environment()
+        if signer:
+            binaries = signer.sign_all(binaries)
+    except SigningError as error:
+        refuse(f"no package: {error}")
     files = {**binaries, **documents(args.source)}
     files["SHA256SUMS"] = checksums(files)
     write_zip(args.output, top, files, package_time(args.source))
     verify(args.output, top)
-    print(f"make_dist: {args.output} ({len(files)} files, checksums verified)")
+    signed = f", {' and '.join(sorted(binaries))} signed by {signer.pfx.name}" if signer else ""
+    print(f"make_dist: {args.output} ({len(files)} files, checksums verified{signed})")
 
 
 if __name__ == "__main__":
