@@ -13,6 +13,10 @@ the package too.
 
 Links inside code (fenced blocks and `inline code`) are no links. Links with
 a scheme (https:, mailto:) are not checked: they name nothing in the tree.
+
+A link must stay inside the tree (the current folder): an absolute link, one
+whose ".." climb above the top, and one that passes through a symbolic link
+are errors, since the package would carry whatever they name.
 """
 import re
 import sys
@@ -84,10 +88,32 @@ def resolve(path, target):
     return Path(named), anchor
 
 
+def outside_the_tree(named):
+    """Why a path a link names (relative to the current folder, the top of
+    the tree) leaves the tree, or None. Lexical first, so that a ".." is
+    caught even where the folders it passes do not exist; then each existing
+    part is looked at, so that a symbolic link cannot lead out (or to
+    anything the tree does not hold itself)."""
+    if named.is_absolute():
+        return "an absolute link (links must stay inside the tree)"
+    parts = _normalised_parts(named)
+    if parts and parts[0] == "..":
+        return "leaves the tree"
+    walked = Path()
+    for part in parts:
+        walked = walked / part
+        if walked.is_symlink():
+            return f"passes through the symbolic link {walked.as_posix()}"
+    return None
+
+
 def link_errors(path):
     for number, target in relative_links(path):
         named, anchor = resolve(path, target)
-        if not named.exists():
+        outside = outside_the_tree(named)
+        if outside:
+            yield f"{path}:{number}: {target}: {outside}"
+        elif not named.exists():
             yield f"{path}:{number}: {target}: no such file"
         elif anchor and named.suffix == ".md" and anchor not in anchors_of(named):
             yield f"{path}:{number}: {target}: no heading with that anchor in {named}"
@@ -104,7 +130,9 @@ def markdown_files(arguments):
 
 def linked_files(starts):
     """The files the start documents lead to through relative links, the
-    documents among them followed in turn; the start documents included."""
+    documents among them followed in turn; the start documents included.
+    Paths are as the links name them, normalised: one that leaves the tree
+    stays so (starting with ".." or "/"), for the caller to refuse."""
     found = []
     waiting = [Path(start) for start in starts]
     while waiting:

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Packs the release: the built Windows files, the integrator's and the
+"""Packs the release: the built Windows files (signed when the integrator
+names a certificate: authenticode.py), the integrator's and the
 user's documents (with every document and picture they link to, so that
 their links work inside the package), CHANGELOG.md, and SHA256SUMS over
 every other file, into one zip below a folder vcardmod-<version>-win32/.
@@ -22,6 +23,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import doc_links  # noqa: E402
+from authenticode import Signer, SigningError  # noqa: E402
 
 # The documents the package is for; what they link to comes along.
 START_DOCUMENTS = ["docs/integration.md", "docs/user-guide.md", "CHANGELOG.md"]
@@ -40,18 +42,44 @@ def package_time(source):
         return ZIP_EPOCH
 
 
+def refuse(message):
+    sys.exit(f"make_dist: {message}")
+
+
+def tree_file(top, name):
+    """The bytes of the file NAME (a path relative to the tree TOP, forward
+    slashes), refusing what would put into the package something the tree
+    does not hold itself: an absolute name, a ".." (which also makes the
+    name inside the zip climb out of the folder it unpacks into), a
+    symbolic link anywhere on the way, or a path that resolves outside."""
+    parts = name.split("/")
+    if name.startswith("/") or Path(name).is_absolute():
+        refuse(f"{name}: an absolute path; only files inside the source tree are packed")
+    if ".." in parts or "" in parts:
+        refuse(f"{name}: a name holding '..' or an empty part; only files inside the source tree are packed")
+    walked = top
+    for part in parts:
+        walked = walked / part
+        if walked.is_symlink():
+            refuse(f"{name}: {walked} is a symbolic link; the package takes no symbolic links")
+    resolved = walked.resolve()
+    if not resolved.is_relative_to(top.resolve()):
+        refuse(f"{name}: resolves to {resolved}, outside the source tree")
+    if not resolved.is_file():
+        refuse(f"{name}: not a file")
+    return resolved.read_bytes()
+
+
 def documents(source):
     """{name inside the package: bytes} of the documents, by their paths in
     the source tree, with forward slashes."""
-    files = {}
     here = Path.cwd()
     os.chdir(source)  # the documents' links are relative to the source tree
     try:
-        for path in doc_links.linked_files(START_DOCUMENTS):
-            files[path.as_posix()] = path.read_bytes()
+        names = [path.as_posix() for path in doc_links.linked_files(START_DOCUMENTS)]
     finally:
         os.chdir(here)
-    return files
+    return {name: tree_file(source.resolve(), name) for name in names}
 
 
 def checksums(files):
@@ -80,7 +108,11 @@ def write_zip(output, top, files, epoch):
             entry.compress_type = zipfile.ZIP_DEFLATED
             archive.writestr(entry, files[name], compresslevel=9)
     output.parent.mkdir(parents=True, exist_ok=True)
-    output.write_bytes(buffer.getvalue())
+    # Whole or not at all: a package cut short must never lie where the
+    # finished one would.
+    partial = output.with_name(output.name + ".partial")
+    partial.write_bytes(buffer.getvalue())
+    os.replace(partial, output)
 
 
 def verify(output, top):
@@ -108,14 +140,23 @@ def main():
                         help="a path no built file may hold (the source and build trees)")
     args = parser.parse_args()
 
+    # A failed run must not leave an earlier package where this one belongs.
+    args.output.unlink(missing_ok=True)
     top = f"vcardmod-{args.version}-win32"
     binaries = {Path(binary).name: Path(binary).read_bytes() for binary in args.binary}
     refuse_build_paths(binaries, args.forbid)
+    try:
+        signer = Signer.from_environment()
+        if signer:
+            binaries = signer.sign_all(binaries)
+    except SigningError as error:
+        refuse(f"no package: {error}")
     files = {**binaries, **documents(args.source)}
     files["SHA256SUMS"] = checksums(files)
     write_zip(args.output, top, files, package_time(args.source))
     verify(args.output, top)
-    print(f"make_dist: {args.output} ({len(files)} files, checksums verified)")
+    signed = f", {' and '.join(sorted(binaries))} signed by {signer.pfx.name}" if signer else ""
+    print(f"make_dist: {args.output} ({len(files)} files, checksums verified{signed})")
 
 
 if __name__ == "__main__":

@@ -31,7 +31,7 @@ inputs=(scripts/x86-guest/build-image.sh scripts/x86-guest/image/packages
 key=$(cd "$repo" && sha256sum "${inputs[@]}" | sha256sum | cut -c1-16)
 image="$cache/$key"
 
-if [ -f "$image/ready" ]; then
+if [ -f "$image/ready" ] && [ ! -L "$image" ]; then
   touch "$image/ready"   # most recently used: kept when older ones go
   echo "$image"
   exit 0
@@ -42,10 +42,15 @@ for tool in debootstrap mkfs.ext4 e2fsck qemu-system-x86_64 flock; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
 done
 mkdir -p "$cache"
-# One build of an image at a time; a second caller waits and then finds it.
-exec 8>"$cache/$key.lock"
+# One build at a time in a cache; a second caller waits and then finds its
+# image. The lock is the cache folder itself, opened for reading, and each
+# build's own folder (below): no lock file is opened, so a symbolic link
+# planted in a shared cache under such a name makes root write nowhere.
+cache=$(cd "$cache" && pwd -P)
+image="$cache/$key"
+exec 8<"$cache"
 flock 8
-if [ -f "$image/ready" ]; then echo "$image"; exit 0; fi
+if [ -f "$image/ready" ] && [ ! -L "$image" ]; then echo "$image"; exit 0; fi
 
 # The Debian mirror this machine installs from: the first "deb" source of
 # bookworm in its apt sources (one-line or deb822 form), unless
@@ -89,17 +94,25 @@ failed() {
 }
 trap failed EXIT
 unmount_chroot
-rm -rf --one-file-system "$work"
-mkdir -p "$work"
-: >"$log"
+# rm takes a symbolic link under these names away without following it;
+# the folder is then made anew (mkdir without -p fails on anything that
+# appeared meanwhile) and locked, so prune-images.sh leaves it alone; the
+# log is created, never opened through a link (noclobber), and kept open.
+rm -rf --one-file-system -- "$work" "$log"
+mkdir -- "$work"
+exec 7<"$work"
+flock -n 7 || die "$work is locked by another process"
+set -C
+exec 6>"$log" || die "cannot create $log"
+set +C
 started=$(date +%s)
-step() { say "$1 ($(( $(date +%s) - started )) s)"; echo "=== $1" >>"$log"; }
+step() { say "$1 ($(( $(date +%s) - started )) s)"; echo "=== $1" >&6; }
 
 step "debootstrap --variant=minbase bookworm from $mirror"
 # In two stages, so that dpkg installs even the base system without
 # manuals or documentation (the licences stay) and without an fsync after
 # every file it unpacks (an image that fails half-way is built anew anyway).
-debootstrap --foreign --variant=minbase --arch=amd64 bookworm "$root" "$mirror" >>"$log" 2>&1
+debootstrap --foreign --variant=minbase --arch=amd64 bookworm "$root" "$mirror" >&6 2>&1
 cat >"$root/etc/dpkg/dpkg.cfg.d/vcardmod-guest" <<'EOF'
 force-unsafe-io
 path-exclude=/usr/share/doc/*
@@ -107,7 +120,7 @@ path-include=/usr/share/doc/*/copyright
 path-exclude=/usr/share/man/*
 path-exclude=/usr/share/info/*
 EOF
-chroot "$root" /debootstrap/debootstrap --second-stage >>"$log" 2>&1
+chroot "$root" /debootstrap/debootstrap --second-stage >&6 2>&1
 
 step "installing $(grep -v '^#' "$here/image/packages" | xargs)"
 # The initrd only has to find an ext4 root on qemu's virtio disk: a small
@@ -122,15 +135,15 @@ echo "deb $mirror bookworm main" >"$root/etc/apt/sources.list"
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 chroot "$root" dpkg --add-architecture i386
-chroot "$root" apt-get update >>"$log" 2>&1
+chroot "$root" apt-get update >&6 2>&1
 mapfile -t packages < <(grep -v '^#' "$here/image/packages" | grep .)
 # The i386 maintainer scripts cannot run on a host that runs no 32-bit code
 # (libglib2.0-0:i386's fails with "Exec format error"): every package is
 # unpacked all the same, and the guest finishes configuring them at its
 # first boot.
 if ! DEBIAN_FRONTEND=noninteractive chroot "$root" \
-    apt-get install -y --no-install-recommends "${packages[@]}" >>"$log" 2>&1; then
-  echo "(some maintainer scripts failed here; the guest configures those packages at its first boot)" >>"$log"
+    apt-get install -y --no-install-recommends "${packages[@]}" >&6 2>&1; then
+  echo "(some maintainer scripts failed here; the guest configures those packages at its first boot)" >&6
 fi
 for p in "${packages[@]}"; do
   status=$(chroot "$root" dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null || true)
@@ -154,14 +167,14 @@ cp "${kernels[0]}" "$work/vmlinuz"
 cp "${initrds[0]}" "$work/initrd.img"
 
 step "mkfs.ext4 -d (a $image_size raw image, sparse)"
-mkfs.ext4 -q -F -L vcguest -d "$root" "$work/root.img" "$image_size" >>"$log" 2>&1
+mkfs.ext4 -q -F -L vcguest -d "$root" "$work/root.img" "$image_size" >&6 2>&1
 rm -rf --one-file-system "$root"
 
 step "first boot: configuring the i386 packages and preparing the Wine prefix"
 share=$(mktemp -d "$cache/prepare.XXXXXX")
 echo 'exec /usr/local/lib/vcardmod-guest/prepare.sh' >"$share/start"
-if ! "$here/boot.sh" --image "$work" --job "$share" --persist --time-limit 1800 >>"$log" 2>&1; then
-  cat "$share/console.log" "$share"/*.trace >>"$log" 2>/dev/null || true
+if ! "$here/boot.sh" --image "$work" --job "$share" --persist --time-limit 1800 >&6 2>&1; then
+  cat "$share/console.log" "$share"/*.trace >&6 2>/dev/null || true
   say "the first boot failed:"
   cat "$share/log" >&2
   rm -rf "$share"
@@ -170,10 +183,11 @@ fi
 grep '^guest:' "$share/log" | sed 's/^guest/  guest/' >&2
 cp "$share/installed-packages" "$work/installed-packages"
 rm -rf "$share"
-e2fsck -f -p "$work/root.img" >>"$log" 2>&1 || [ $? = 1 ] || die "the image's file system is damaged"
+e2fsck -f -p "$work/root.img" >&6 2>&1 || [ $? = 1 ] || die "the image's file system is damaged"
 
 touch "$work/ready"
-mv "$work" "$image"
+# -T: a folder or link already under the image's name is never moved into.
+mv -T -- "$work" "$image"
 say "built $image in $(( $(date +%s) - started )) s ($(du -sm "$image/root.img" | cut -f1) MB used of $image_size)"
 
 # Older images go, unless among the most recently used or in use (a run

@@ -25,8 +25,10 @@ done
 
 started=$SECONDS
 image=$(scripts/x86-guest/build-image.sh) || exit 1
-# A run keeps its image from being removed as an older one (build-image.sh).
-exec 9>"$image.lock"
+# A run keeps its image from being removed as an older one
+# (prune-images.sh): it holds the image folder itself, opened for reading.
+[ -d "$image" ] && [ ! -L "$image" ] || { say "$image is no image folder"; exit 1; }
+exec 9<"$image"
 flock -s 9
 say "image $image ($((SECONDS - started)) s to find or build)"
 

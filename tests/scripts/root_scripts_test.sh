@@ -27,19 +27,86 @@ prune_cache_with_blanks() {
     echo log >"$cache/$key.log"
   done
   mkdir -p "$cache/00000000000000ff.partial"
-  # An image in use: its run holds the lock.
-  exec 9>"$cache/0000000000000001.lock"
-  flock 9
+  # An image in use: its run holds the lock (its folder, as run.sh does).
+  exec 9<"$cache/0000000000000001"
+  flock -s 9
   "$repo/scripts/x86-guest/prune-images.sh" "$cache" 3 2>/dev/null
   local rc=$?
   exec 9>&-
   local left
-  left=$(cd "$cache" && ls -1 | grep -v '\.lock$' | tr '\n' ' ')
+  left=$(cd "$cache" && ls -1 | tr '\n' ' ')
   [ $rc = 0 ] && [ -f "$base/vm/keep" ] &&
     [ "$left" = "0000000000000001 0000000000000001.log 0000000000000003 0000000000000003.log 0000000000000004 0000000000000004.log 0000000000000005 0000000000000005.log not-an-image " ] ||
     { echo "  rc=$rc left: $left"; return 1; }
 }
 check "prune-images.sh removes only old images inside a cache path with blanks" prune_cache_with_blanks
+
+# --- prune-images.sh in a shared cache: a symbolic link planted under a
+# lock's name (what older versions opened for writing) is never written
+# through; an image a run holds and a build in progress stay.
+prune_ignores_planted_lock_links() {
+  local cache="$scratch/shared cache" key i
+  mkdir -p "$cache"
+  echo precious >"$scratch/precious"
+  for i in 1 2 3 4; do
+    key=$(printf '%016x' "$i")
+    mkdir -p "$cache/$key"
+    touch -d "2026-02-0$i" "$cache/$key/ready"
+  done
+  ln -s "$scratch/precious" "$cache/0000000000000001.lock"
+  ln -s "$scratch/made-through-a-link" "$cache/0000000000000002.lock"
+  mkdir -p "$cache/00000000000000aa.partial"
+  # A run holds image 1 (shared, as run.sh does); a build holds its folder.
+  exec 8<"$cache/0000000000000001" 9<"$cache/00000000000000aa.partial"
+  flock -s 8 && flock 9
+  "$repo/scripts/x86-guest/prune-images.sh" "$cache" 1 2>/dev/null
+  local rc=$?
+  exec 8<&- 9<&-
+  local left
+  left=$(cd "$cache" && ls -1 | tr '\n' ' ')
+  [ $rc = 0 ] && [ "$(cat "$scratch/precious")" = precious ] && [ ! -e "$scratch/made-through-a-link" ] &&
+    [ "$left" = "0000000000000001 0000000000000001.lock 0000000000000004 00000000000000aa.partial " ] ||
+    { echo "  rc=$rc left: $left; precious: $(cat "$scratch/precious")"; return 1; }
+}
+check "prune-images.sh writes through no planted lock link and keeps what is in use" prune_ignores_planted_lock_links
+
+# --- build-image.sh in a shared cache: links planted under the names of
+# its lock, log, build folder and image are never followed. A stub
+# debootstrap fails the build at once; needs root, as the script does.
+build_image_follows_no_planted_link() {
+  if [ "$(id -u)" != 0 ]; then echo "  (skipped: not root)"; return 0; fi
+  local cache="$scratch/guest cache" bin="$scratch/guest-bin" outside="$scratch/outside" tool
+  mkdir -p "$cache" "$bin" "$outside/folder"
+  for tool in debootstrap mkfs.ext4 e2fsck qemu-system-x86_64; do
+    printf '#!/bin/sh\nexit 1\n' >"$bin/$tool"
+    chmod +x "$bin/$tool"
+  done
+  build() {
+    PATH="$bin:$PATH" VC_GUEST_CACHE="$cache" VC_GUEST_MIRROR=http://mirror.invalid/debian \
+      "$repo/scripts/x86-guest/build-image.sh" >/dev/null 2>&1
+  }
+  build && { echo "  the stub build succeeded"; return 1; }
+  # The first failed build shows the image's key by its log's name.
+  local log key
+  log=$(cd "$cache" && ls -1 -- *.log 2>/dev/null | head -n 1)
+  key=${log%.log}
+  [[ "$key" =~ ^[0-9a-f]{16}$ ]] || { echo "  no build log in the cache: $(ls -A "$cache")"; return 1; }
+  rm -rf -- "${cache:?}/$key.partial" "$cache/$key.log"
+  echo precious >"$outside/lock"
+  echo precious >"$outside/log"
+  echo precious >"$outside/folder/keep"
+  ln -s "$outside/lock" "$cache/$key.lock"
+  ln -s "$outside/log" "$cache/$key.log"
+  ln -s "$outside/folder" "$cache/$key.partial"
+  ln -s "$outside/folder" "$cache/$key"
+  build
+  local rc=$?
+  [ $rc != 0 ] && [ "$(cat "$outside/lock")" = precious ] && [ "$(cat "$outside/log")" = precious ] &&
+    [ "$(ls -A "$outside/folder")" = keep ] && [ "$(cat "$outside/folder/keep")" = precious ] &&
+    [ -d "$cache/$key.partial" ] && [ ! -L "$cache/$key.partial" ] ||
+    { echo "  rc=$rc outside: $(ls -A "$outside" "$outside/folder" | tr '\n' ' ')"; return 1; }
+}
+check "build-image.sh follows no link planted in its cache" build_image_follows_no_planted_link
 
 # --- boot.sh: interrupted, it ends qemu, and the locks qemu inherited are free.
 boot_ends_qemu_when_interrupted() {
