@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/ui/file_group_descriptor.h"
-#include "core/vcard/vcard_card_books.h"
+#include "core/vcard/vcard_card_detect.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

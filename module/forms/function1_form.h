@@ -18,7 +18,7 @@
 #include "core/ui/page_control.h"
 #include "core/vcard/vcard_reader.h"
 #include "core/ui/panel.h"
-#include "core/vcard/vcard_card_books.h"
+#include "core/ways_in/card_books.h"
 #include "module/forms/calc_basis_form.h"
 #include "module/forms/wave.h"
 

@@ -1,4 +1,4 @@
-#include "core/vcard/vcard_card_books.h"
+#include "core/vcard/vcard_card_detect.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ std::string Utf16Le(const std::string& ascii, bool mark) {
   return bytes;
 }
 
-TEST(vcard_card_books, a_file_holds_a_card_by_its_name_or_its_start) {
+TEST(vcard_card_detect, a_file_holds_a_card_by_its_name_or_its_start) {
   const struct {
     const char* name;
     std::string bytes;
@@ -32,7 +32,7 @@ TEST(vcard_card_books, a_file_holds_a_card_by_its_name_or_its_start) {
   for (const auto& c : cases) EXPECT_EQ(HoldsCard(c.name, c.bytes), c.holds) << c.name << " " << c.bytes;
 }
 
-TEST(vcard_card_books, text_holds_a_card_from_begin_to_end) {
+TEST(vcard_card_detect, text_holds_a_card_from_begin_to_end) {
   EXPECT_TRUE(TextHoldsCard("Hallo\r\nbegin:vcard\r\nN:A\r\nend:VCARD\r\n"));
   EXPECT_TRUE(TextHoldsCard(Utf16Le("BEGIN:VCARD\nN:A\nEND:VCARD", true)));
   EXPECT_FALSE(TextHoldsCard("BEGIN:VCARD\r\nN:A\r\n"));  // cut off
