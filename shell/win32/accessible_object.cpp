@@ -366,6 +366,7 @@ long SystemRole(ui::AccessibleRole role) {
     case ui::AccessibleRole::Cell: return ROLE_SYSTEM_CELL;
     case ui::AccessibleRole::ColumnHeader: return ROLE_SYSTEM_COLUMNHEADER;
     case ui::AccessibleRole::Separator: return ROLE_SYSTEM_SEPARATOR;
+    case ui::AccessibleRole::Text: return ROLE_SYSTEM_TEXT;
   }
   return ROLE_SYSTEM_CLIENT;
 }

@@ -17,6 +17,7 @@ class TabSheet;
 class DataGridControl;
 class RichEditWithLinks;
 class Splitter;
+class MarkedText;
 }  // namespace vc::ui
 
 namespace vc::win {
@@ -38,6 +39,7 @@ std::unique_ptr<ControlWindow> MakeDataGridWindow(Win32WindowSystem& system,
 std::unique_ptr<ControlWindow> MakeRichEditWindow(Win32WindowSystem& system,
                                                   ui::RichEditWithLinks& edit);
 std::unique_ptr<ControlWindow> MakeSplitterWindow(Win32WindowSystem& system, ui::Splitter& splitter);
+std::unique_ptr<ControlWindow> MakeMarkedTextWindow(Win32WindowSystem& system, ui::MarkedText& text);
 // Any other control: a plain container that paints its colour.
 std::unique_ptr<ControlWindow> MakePlainWindow(Win32WindowSystem& system, ui::Control& control);
 

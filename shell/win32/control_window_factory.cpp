@@ -7,6 +7,7 @@
 #include "core/ui/html_label.h"
 #include "core/ui/image.h"
 #include "core/ui/list_box.h"
+#include "core/ui/marked_text.h"
 #include "core/ui/page_control.h"
 #include "core/ui/panel.h"
 #include "core/ui/rich_edit.h"
@@ -48,6 +49,7 @@ std::unique_ptr<ControlWindow> MakeControlWindow(Win32WindowSystem& system, ui::
   if (auto* grid = dynamic_cast<ui::DataGridControl*>(&control)) return MakeDataGridWindow(system, *grid);
   if (auto* edit = dynamic_cast<ui::RichEditWithLinks*>(&control)) return MakeRichEditWindow(system, *edit);
   if (auto* splitter = dynamic_cast<ui::Splitter*>(&control)) return MakeSplitterWindow(system, *splitter);
+  if (auto* text = dynamic_cast<ui::MarkedText*>(&control)) return MakeMarkedTextWindow(system, *text);
   return MakePlainWindow(system, control);
 }
 

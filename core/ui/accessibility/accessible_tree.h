@@ -30,6 +30,7 @@ enum class AccessibleRole {
   Cell,
   ColumnHeader,
   Separator,
+  Text,  // a text field, editable or read-only
 };
 
 // States, as a set of bits.
