@@ -1,0 +1,79 @@
+#include "core/text_address/text_address_organisation.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/text_address/text_address_tables.h"
+
+namespace vc::textaddr {
+
+namespace {
+
+std::string_view View(const std::string& t, Range r) { return std::string_view(t.data() + r.begin, r.Size()); }
+
+std::string FoldedWord(const std::string& t, Range r) {
+  std::string f = Fold(View(t, r));
+  while (!f.empty() && std::strchr(",;:()\"", f.back())) f.pop_back();
+  while (!f.empty() && std::strchr("(\"", f.front())) f.erase(0, 1);
+  return f;
+}
+
+bool IsNameJoiner(const std::string& f) {
+  static const char* const kJoiners[] = {"und", "für", "der", "des", "die", "das", "von", "vom", "am",
+                                         "an", "im", "in", "zu", "zur", "zum", "&", "+", "-", "and",
+                                         "of", "the", "for", "auf", "bei", "mit", "dem", "den", "u.",
+                                         "\xe2\x80\x93", "/"};
+  for (const char* j : kJoiners)
+    if (f == j) return true;
+  return false;
+}
+
+// A form that is also a short word is taken only as it is written in names:
+// with a capital ("AG", "eG", "Ltd").
+bool WrittenAsForm(std::string_view written, std::size_t formLength) {
+  if (formLength > 4) return true;
+  for (std::size_t i = 0; i < formLength && i < written.size(); ++i)
+    if (written[i] >= 'A' && written[i] <= 'Z') return true;
+  return false;
+}
+
+}  // namespace
+
+bool FindLegalName(const std::string& t, Range part, Range& name) {
+  const std::vector<Range> words = Words(t, part);
+  for (std::size_t k = 1; k < words.size(); ++k) {
+    const Range from{words[k].begin, part.end};
+    std::string_view written = View(t, from);
+    // "(haftungsbeschränkt)" and "„Muster“ GmbH": a quote or bracket before
+    // the form is no part of it.
+    const std::string folded = Fold(written);
+    const std::size_t n = LegalFormAt(folded);
+    if (n == 0 || !WrittenAsForm(written, n)) continue;
+    // The name: back over capitalised words and the words that join them.
+    std::size_t first = k;
+    while (first > 0) {
+      const std::string_view w = View(t, words[first - 1]);
+      const std::string f = FoldedWord(t, words[first - 1]);
+      if (w.back() == ':' || w.back() == ',' || w.back() == ';' || f.empty()) break;
+      if (!(StartsWithCapital(w) || IsAsciiDigit(w[0]) || w[0] == '"' || w[0] == '(' ||
+            static_cast<unsigned char>(w[0]) == 0xE2 || IsNameJoiner(f)))
+        break;
+      if (IsRegisterWord(f)) break;
+      --first;
+    }
+    while (first < k && IsNameJoiner(FoldedWord(t, words[first]))) ++first;
+    if (first == k) continue;
+    name = Range{words[first].begin, words[k].begin + n};
+    name = Trim(t, name, ",;:");
+    return true;
+  }
+  return false;
+}
+
+bool HasOrganisationWord(const std::string& t, Range part) {
+  for (const Range& w : Words(t, part))
+    if (IsOrganisationWord(FoldedWord(t, w))) return true;
+  return false;
+}
+
+}  // namespace vc::textaddr
