@@ -53,7 +53,7 @@ std::string_view View(const std::string& t, Range r) { return std::string_view(t
 Range FirstNameOfList(const std::string& t, Range r) {
   const std::string f = Fold(View(t, r));
   std::size_t cut = r.Size();
-  for (const char* sep : {" und ", " & ", ";", " sowie ", " and ", " / "}) {
+  for (const char* sep : {" und ", " & ", ";", " sowie ", " and ", " / ", " ("}) {
     const std::size_t at = f.find(sep);
     if (at != std::string::npos && at < cut) cut = at;
   }
@@ -91,6 +91,13 @@ Range AfterHeading(const std::string& t, Range line, std::size_t headingLength) 
     rest.begin = words.size() > 1 ? words[1].begin : rest.end;
   }
   return rest;
+}
+
+// A name under a heading: a given and a family name, or a salutation
+// before the family name ("Vertreten durch: Die Vorstandschaft." is none).
+bool ReadHeadingName(const std::string& t, Range r, PersonName& name) {
+  return ReadPersonName(t, FirstNameOfList(t, r), NameEvidence::Told, name) &&
+         !name.family.empty() && (!name.given.empty() || !name.prefix.empty());
 }
 
 bool HasRegisterWord(const std::string& t, Range r) {
@@ -140,7 +147,7 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
       const Range rest = AfterHeading(t, line, owner ? owner : representative);
       PersonName name;
       if (!rest.Empty()) {
-        if (ReadPersonName(t, FirstNameOfList(t, rest), NameEvidence::Told, name)) {
+        if (ReadHeadingName(t, rest, name)) {
           if (owner && !found.haveOwner) found.owner = name, found.haveOwner = true;
           if (representative && !found.haveRepresentative)
             found.representative = name, found.haveRepresentative = true;
@@ -148,13 +155,13 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
         pending = Pending::None;
       } else {
         pending = owner ? Pending::Owner : Pending::Representative;
-        pendingLeft = 2;
+        pendingLeft = 1;
       }
       continue;
     }
     if (pending != Pending::None) {
       PersonName name;
-      if (ReadPersonName(t, FirstNameOfList(t, line), NameEvidence::Told, name)) {
+      if (ReadHeadingName(t, line, name)) {
         if (pending == Pending::Owner && !found.haveOwner) found.owner = name, found.haveOwner = true;
         if (pending == Pending::Representative && !found.haveRepresentative)
           found.representative = name, found.haveRepresentative = true;
@@ -192,6 +199,21 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
       const std::vector<Range> parts = Parts(t, segment);
       const bool registerLine = HasRegisterWord(t, segment);
       for (std::size_t p = 0; p < parts.size(); ++p) {
+        // "..., Inh. Jörn Hansen, ...": a heading inside a one-line letterhead.
+        const std::string partFolded = Fold(View(t, parts[p]));
+        const std::size_t partOwner = OwnerHeadingAt(partFolded);
+        const std::size_t partRepresentative = partOwner ? 0 : PersonHeadingAt(partFolded);
+        if (partOwner || partRepresentative) {
+          const Range rest = AfterHeading(t, parts[p], partOwner ? partOwner : partRepresentative);
+          PersonName name;
+          if (!rest.Empty() && ReadHeadingName(t, rest, name)) {
+            if (partOwner && !found.haveOwner) found.owner = name, found.haveOwner = true;
+            if (partRepresentative && !found.haveRepresentative)
+              found.representative = name, found.haveRepresentative = true;
+            element = true;
+            continue;
+          }
+        }
         FoundPostal postal;
         Range box, street, organisation;
         Range beforePostal = parts[p];
@@ -369,15 +391,18 @@ bool ChooseOrganisation(const std::string& t, const std::vector<Range>& lines, c
     if (NonEmptyLinesBetween(t, lines, n.line, anchorLine) > 4) continue;
     if (n.line == personLine) continue;
     const std::string_view s = View(t, n.range);
-    if (!StartsWithCapital(s) && !IsAsciiDigit(s[0])) continue;
-    if (Words(t, n.range).size() > 7 || s.back() == ':' || s.back() == '.') continue;
+    // A brand in small letters ("levelseven") only as a single word.
+    if (!StartsWithCapital(s) && !IsAsciiDigit(s[0]) && Words(t, n.range).size() > 1) continue;
+    if (Words(t, n.range).size() > 7 || s.back() == ':' || s.back() == '.' ||
+        s.find("\xc2\xa7") != std::string_view::npos)
+      continue;
     PersonName asPerson;
     if (ReadPersonName(t, n.range, NameEvidence::Known, asPerson)) continue;
+    if (IsJobLine(t, n.range)) continue;
     if (HasOrganisationWord(t, n.range)) {
       organisation = n.range;
       return true;
     }
-    if (IsJobLine(t, n.range)) continue;
     if (!first) first = &n;
     if (!below && personLine != std::string::npos && n.line > personLine) below = &n;
   }
@@ -416,9 +441,17 @@ TextAddress RecogniseAddress(std::string_view utf8Text) {
   const CleanText clean = MakeCleanText(utf8Text.substr(0, length));
   const std::string& t = clean.text;
   const std::vector<Range> lines = SplitLines(t);
-  const AddressRegion region = FindAddressRegion(t, lines);
+  AddressRegion region = FindAddressRegion(t, lines);
   Findings found;
   ReadLines(t, lines, region, found);
+  if (region.greeting != std::string::npos && found.postals.empty() && found.phones.empty() &&
+      found.emails.empty() && found.boxes.empty()) {
+    // A signature of a name alone: the mail's own lines tell how to reach
+    // its sender ("erreichen Sie mich unter 0176 ...").
+    region.first = 0;
+    found = Findings{};
+    ReadLines(t, lines, region, found);
+  }
 
   const Choice place = ChoosePlace(t, lines, found);
   if (!place.havePostal && found.phones.empty() && found.emails.empty() && found.boxes.empty())

@@ -30,6 +30,10 @@ bool IsHeaderBlock(const std::string& t, const std::vector<Range>& lines, std::s
   return false;
 }
 
+bool StartsWithCapitalAt(const std::string& t, std::size_t i) {
+  return StartsWithCapital(std::string_view(t.data() + i, t.size() - i));
+}
+
 bool IsSignatureSeparator(const std::string& t, Range line) {
   const std::string_view s(t.data() + line.begin, line.Size());
   return s == "-- " || s == "--";
@@ -102,7 +106,11 @@ std::vector<Range> Segments(const std::string& t, Range line) {
       std::size_t n = 0;
       if (t.compare(i, 3, " - ") == 0) n = 3;
       if (t.compare(i, 5, " \xe2\x80\x93 ") == 0) n = 5;
-      if (n && !(IsAsciiDigit(t[i - 1]) && i + n < line.end && (IsAsciiDigit(t[i + n]) || t[i + n] == '+')))
+      // "Kandern - Wollbach": a single word after the dash at the line's end
+      // names a district, not a piece of its own.
+      const bool district = n && i + n < line.end && StartsWithCapitalAt(t, i + n) &&
+                            t.find(' ', i + n) >= line.end && !HasDigit(std::string_view(t.data() + i + n, line.end - i - n));
+      if (n && !district && !(IsAsciiDigit(t[i - 1]) && i + n < line.end && (IsAsciiDigit(t[i + n]) || t[i + n] == '+')))
         cut(i, i + n);
       else
         ++i;

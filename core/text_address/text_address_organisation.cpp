@@ -28,6 +28,11 @@ bool IsNameJoiner(const std::string& f) {
   return false;
 }
 
+// "Der Muster GmbH ..." at a sentence's start: the article is no part of the name.
+bool IsLeadingArticle(const std::string& f) {
+  return f == "der" || f == "die" || f == "das" || f == "den" || f == "dem" || f == "the";
+}
+
 // A form that is also a short word is taken only as it is written in names:
 // with a capital ("AG", "eG", "Ltd").
 bool WrittenAsForm(std::string_view written, std::size_t formLength) {
@@ -48,7 +53,24 @@ bool FindLegalName(const std::string& t, Range part, Range& name) {
     // the form is no part of it.
     const std::string folded = Fold(written);
     const std::size_t n = LegalFormAt(folded);
-    if (n == 0 || !WrittenAsForm(written, n)) continue;
+    if (n == 0) continue;
+    // A part that is nothing but the name ("diecknet UG
+    // (haftungsbeschränkt)", "a&o kreston audit ag") is taken whole, in any
+    // letter case; within longer text the name is its capitalised words.
+    const bool wholePart = k <= 6 && Trim(t, Range{words[k].begin + n, part.end}, ".,;:").Empty();
+    if (!wholePart && !WrittenAsForm(written, n)) continue;
+    if (wholePart && !(View(t, words[0]).back() == ':')) {
+      bool plain = true;
+      for (std::size_t m = 0; m < k; ++m)
+        if (IsRegisterWord(FoldedWord(t, words[m])) || View(t, words[m]).back() == ':') plain = false;
+      if (plain) {
+        name = Trim(t, Range{words[0].begin, words[k].begin + n}, ",;:");
+        std::size_t first = 0;
+        while (first < k && IsLeadingArticle(FoldedWord(t, words[first]))) ++first;
+        name.begin = words[first].begin;
+        return true;
+      }
+    }
     // The name: back over capitalised words and the words that join them.
     std::size_t first = k;
     while (first > 0) {
@@ -61,7 +83,8 @@ bool FindLegalName(const std::string& t, Range part, Range& name) {
       if (IsRegisterWord(f)) break;
       --first;
     }
-    while (first < k && IsNameJoiner(FoldedWord(t, words[first]))) ++first;
+    while (first < k && (IsNameJoiner(FoldedWord(t, words[first])) || IsLeadingArticle(FoldedWord(t, words[first]))))
+      ++first;
     if (first == k) continue;
     name = Range{words[first].begin, words[k].begin + n};
     name = Trim(t, name, ",;:");

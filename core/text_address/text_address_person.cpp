@@ -26,7 +26,7 @@ bool IsNameWord(std::string_view w) {
     const char c = w[i];
     if (IsLetterByte(c)) {
       ++letters;
-    } else if (!(c == '-' || c == '\'' || (c == '.' && i + 1 == w.size()))) {
+    } else if (!(c == '-' || c == '\'' || (c == '.' && i + 1 == w.size() && i <= 2))) {
       return false;
     }
   }
