@@ -100,6 +100,11 @@ bool ReadHeadingName(const std::string& t, Range r, PersonName& name) {
          !name.family.empty() && (!name.given.empty() || !name.prefix.empty());
 }
 
+// A short line that ends with a colon names the section below it.
+bool IsHeadingLine(const std::string& t, Range line) {
+  return t[line.end - 1] == ':' && Words(t, line).size() <= 6;
+}
+
 bool HasRegisterWord(const std::string& t, Range r) {
   for (const Range& w : Words(t, r))
     if (IsRegisterWord(Fold(View(t, w)))) return true;
@@ -109,7 +114,11 @@ bool HasRegisterWord(const std::string& t, Range r) {
 void ReadLines(const std::string& t, const std::vector<Range>& lines, const AddressRegion& region,
                Findings& found) {
   found.lineHasElement.assign(lines.size(), false);
+  // Under a heading whose content is never the address's ("Datenschutz-
+  // beauftragter", "Berufshaftpflichtversicherung") until the next section's
+  // heading: blank lines inside such a section do not end it.
   bool excluded = false;
+  bool afterBlank = false;
   enum class Pending { None, Owner, Representative } pending = Pending::None;
   int pendingLeft = 0;
   PhoneKind pendingPhone = PhoneKind::Telephone;
@@ -117,9 +126,11 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
   for (std::size_t i = region.first; i < region.last; ++i) {
     Range line = Trim(t, lines[i]);
     if (line.Empty()) {
-      excluded = false;
+      afterBlank = true;
       continue;
     }
+    const bool blankBefore = afterBlank;
+    afterBlank = false;
     if (IsQuotedLine(t, line)) continue;
     if (i == region.greeting) {
       // "Viele Grüße, Hans Muster": the sender may stand on the greeting's line.
@@ -140,7 +151,9 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
     const std::size_t representative = owner ? 0 : PersonHeadingAt(folded);
     const bool endsWithColon = folded.back() == ':';
     if (excluded) {
-      if (!(owner || representative || PlainHeadingAt(folded))) continue;
+      const bool sectionHeading =
+          owner || representative || (blankBefore && (PlainHeadingAt(folded) || IsHeadingLine(t, line)));
+      if (!sectionHeading) continue;
       excluded = false;
     }
     if (owner || representative) {

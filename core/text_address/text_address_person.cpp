@@ -143,7 +143,7 @@ bool ReadPersonName(const std::string& t, Range r, NameEvidence evidence, Person
       const std::string f = FoldedWord(t, rest[m]);
       const bool particle = m > 0 && IsNameParticle(f);
       if (!particle && !IsNameWord(View(t, rest[m]))) return false;
-      if (IsOrganisationWord(f) || IsStreetWord(f) || LegalFormAt(f) == f.size() ||
+      if (IsOrganisationWord(f) || LegalFormAt(f) == f.size() ||
           IsJobWord(f) || IsCountryName(f) || PhoneLabelAtEnd(f))
         return false;
     }
