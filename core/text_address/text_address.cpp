@@ -80,7 +80,7 @@ Range AfterHeading(const std::string& t, Range line, std::size_t headingLength) 
     const std::vector<Range> words = Words(t, rest);
     const std::string w = Fold(View(t, words[0]));
     const bool article = w == "den" || w == "die" || w == "der" || w == "das" || w == "durch" ||
-                         w == "(r)" || w == "(in)" || w == "/in" || w == "gem." || w == "gemäß" ||
+                         w == "(r)" || w == "(in)" || w == "/in" || w == "gem." || w == u8"gemäß" ||
                          w == "nach" || w == "von" || w == "i.s.d." || w == "im";
     if (!(article || (IsJobWord(w) && words.size() > 1) || !StartsWithCapital(View(t, words[0])) ||
           View(t, words[0]).find('\xc2') == 0 || View(t, words[0]) == "\xc2\xa7"))

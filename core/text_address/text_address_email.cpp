@@ -8,11 +8,11 @@ namespace {
 
 // The ways of writing "@" and "." that pages use against harvesters. Those
 // in brackets may have blanks around them; the bare words need them.
-const char* const kBracketedAt[] = {"(at)", "[at]", "{at}", "<at>", "(ät)", "[ät]", "(@)", "[@]",
+const char* const kBracketedAt[] = {"(at)", "[at]", "{at}", "<at>", u8"(ät)", u8"[ät]", "(@)", "[@]",
                                     "{@}", "(a)", "[a]", "(et)", "[et]", "(klammeraffe)"};
 const char* const kBracketedDot[] = {"(dot)", "[dot]", "{dot}", "<dot>", "(punkt)", "[punkt]",
                                      "(.)", "[.]", "{.}", "(pkt)", "[pkt]"};
-const char* const kBareAt[] = {"at", "ät", "@"};
+const char* const kBareAt[] = {"at", u8"ät", "@"};
 const char* const kBareDot[] = {"dot", "punkt"};
 
 bool MatchNoCase(const std::string& t, std::size_t i, std::size_t end, const char* word) {

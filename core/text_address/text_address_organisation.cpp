@@ -19,7 +19,7 @@ std::string FoldedWord(const std::string& t, Range r) {
 }
 
 bool IsNameJoiner(const std::string& f) {
-  static const char* const kJoiners[] = {"und", "für", "der", "des", "die", "das", "von", "vom", "am",
+  static const char* const kJoiners[] = {"und", u8"für", "der", "des", "die", "das", "von", "vom", "am",
                                          "an", "im", "in", "zu", "zur", "zum", "&", "+", "-", "and",
                                          "of", "the", "for", "auf", "bei", "mit", "dem", "den", "u.",
                                          "\xe2\x80\x93", "/"};

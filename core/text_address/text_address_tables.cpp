@@ -7,6 +7,9 @@
 
 namespace vc::textaddr {
 
+// Entries are UTF-8 (u8 literals), as the text being recognised is; the
+// tree's other literals are Windows-1252.
+
 namespace {
 
 using Table = std::initializer_list<std::string_view>;
@@ -56,7 +59,7 @@ const PhoneLabel kPhoneLabels[] = {
     {"tel.-nr.", PhoneKind::Telephone},     {"tel.nr.", PhoneKind::Telephone},
     {"tel.-nr", PhoneKind::Telephone},      {"telefon-nr.", PhoneKind::Telephone},
     {"rufnummer", PhoneKind::Telephone},    {"festnetz", PhoneKind::Telephone},
-    {"zentrale", PhoneKind::Telephone},     {"büro", PhoneKind::Telephone},
+    {"zentrale", PhoneKind::Telephone},     {u8"büro", PhoneKind::Telephone},
     {"office", PhoneKind::Telephone},       {"telefon/phone", PhoneKind::Telephone},
     {"tel./phone", PhoneKind::Telephone},   {"\xe2\x98\x8e", PhoneKind::Telephone},
     {"\xf0\x9f\x93\x9e", PhoneKind::Telephone},
@@ -99,15 +102,15 @@ bool IsNoPhoneWord(std::string_view w) {
       "steuer",     "uid",          "iban",       "bic",            "swift",
       "konto",      "kto",          "blz",        "bankverbindung", "bank",
       "firmenbuch", "fn",           "zvr",        "vereinsregister", "vr",
-      "w-idnr",     "wirtschafts-id", "gläubiger", "sitz",          "datum",
-      "öffnungszeit", "geöffnet",   "mo",         "di",             "mi",
+      "w-idnr",     "wirtschafts-id", u8"gläubiger", "sitz",          "datum",
+      u8"öffnungszeit", u8"geöffnet",   "mo",         "di",             "mi",
       "do",         "fr",           "sa",         "montag",
       "dienstag",   "mittwoch",     "donnerstag", "freitag",        "samstag",
       "sonntag",    "uhr",          "durchwahl",  "dw",             "postfach",
       "pf",         "ik",           "ik-nr",      "betriebsnummer", "eori",
       "idnr",       "id-nr",        "mwst",       "vat",            "tax",
       "registration", "court",      "che-",       "atu",            "gln",
-      "plz",        "© ",           "copyright",  "stand",          "ident",
+      "plz",        u8"© ",           "copyright",  "stand",          "ident",
       "lanr",       "bsnr",         "kammer",     "zulassung",      "aktenzeichen",
       "az",         "isbn",         "issn",       "kundennummer",   "kd.-nr",
       "rechnung",   "auftrag",      "bestellnummer", "art.-nr",     "artikel",
@@ -124,16 +127,16 @@ bool IsNoPhoneWord(std::string_view w) {
 std::size_t LegalFormAt(std::string_view f) {
   static const Table kForms = {
       "gmbh & co. kg", "gmbh & co kg", "gmbh & co. kgaa", "gmbh & co. ohg", "gmbh & co.kg",
-      "ug (haftungsbeschränkt) & co. kg", "ag & co. kg", "se & co. kg", "gmbh co. kg",
-      "ug (haftungsbeschränkt)", "ug (haftungsbeschraenkt)", "ug(haftungsbeschränkt)",
+      u8"ug (haftungsbeschränkt) & co. kg", "ag & co. kg", "se & co. kg", "gmbh co. kg",
+      u8"ug (haftungsbeschränkt)", "ug (haftungsbeschraenkt)", u8"ug(haftungsbeschränkt)",
       "gmbh", "ggmbh", "mbh", "gesmbh", "ges.m.b.h.", "ges.m.b.h", "g.m.b.h.", "ag", "kg",
       "kgaa", "ohg", "gbr", "ug", "e.v.", "e. v.", "ev", "e.k.", "e. k.", "e.kfm.", "e.kfr.",
       "eg", "e.g.", "e.gen.", "se", "partg", "partgmbb", "partg mbb", "mbb", "og", "keg",
       "ltd.", "ltd", "limited", "inc.", "inc", "llc", "llp", "plc", "corp.", "s.a.",
-      "sàrl", "s.à r.l.", "sarl", "sagl", "stiftung",
-      "stiftung bürgerlichen rechts", "e.u.", "kdör", "adör", "aör", "b.v.",
+      u8"sàrl", u8"s.à r.l.", "sarl", "sagl", "stiftung",
+      u8"stiftung bürgerlichen rechts", "e.u.", u8"kdör", u8"adör", u8"aör", "b.v.",
       "s.r.l.", "srl", "s.p.a.", "a.s.", "n.v.", "co. kg", "& co. kg", "& partner", "und partner",
-      "& partner mbb", "& partner partg mbb", "& partner rechtsanwälte",
+      "& partner mbb", "& partner partg mbb", u8"& partner rechtsanwälte",
       "kg a.a.",
   };
   const std::size_t n = LongestAtStart(f, kForms);
@@ -149,8 +152,8 @@ bool IsRegisterWord(std::string_view w) {
                                 "amtsgericht", "ust-id", "ust.-id", "ustid", "ust-idnr", "umsatzsteuer",
                                 "steuernummer", "steuer-nr", "iban", "bic", "bankverbindung",
                                 "konto", "firmenbuch", "vereinsregister", "registereintrag",
-                                "eingetragen", "zvr", "uid-nr", "uid", "sitz", "©", "copyright",
-                                "(c)", "gläubiger", "w-idnr", "wirtschafts-id"};
+                                "eingetragen", "zvr", "uid-nr", "uid", "sitz", u8"©", "copyright",
+                                "(c)", u8"gläubiger", "w-idnr", "wirtschafts-id"};
   for (std::string_view s : kStarts) {
     if (w.substr(0, s.size()) != s) continue;
     if (s.size() <= 3 && w.size() > s.size() && IsLetterByte(w[s.size()])) continue;
@@ -162,30 +165,30 @@ bool IsRegisterWord(std::string_view w) {
 bool IsStreetWord(std::string_view w) {
   w = Bare(w);
   static const Table kEnds = {
-      "straße", "strasse", "str.", "str",  "weg",    "platz",  "pl.",    "allee",   "gasse",
+      u8"straße", "strasse", "str.", "str",  "weg",    "platz",  "pl.",    "allee",   "gasse",
       "ring",   "damm",    "ufer", "chaussee", "steig", "pfad", "markt",  "hof",     "berg",
-      "graben", "wall",    "tor",  "brücke", "park",  "garten", "feld",   "anger",   "kamp",
-      "twiete", "stieg",   "zeile", "promenade", "gürtel", "lände", "kai", "kehre", "stich",
-      "winkel", "höhe",    "hang", "grund", "wiese", "aue",    "au",     "bogen",   "gang",
-      "grube",  "hafen",   "heide", "horst", "hütte", "kamp",  "kanal",  "kreuz",   "leite",
-      "moor",   "mühle",   "rain", "redder", "reihe", "ried",  "ries",   "stadtweg", "steg",
-      "stiege", "wald",    "wang", "warte", "wende", "werder", "wörth", "zentrum", "boulevard",
+      "graben", "wall",    "tor",  u8"brücke", "park",  "garten", "feld",   "anger",   "kamp",
+      "twiete", "stieg",   "zeile", "promenade", u8"gürtel", u8"lände", "kai", "kehre", "stich",
+      "winkel", u8"höhe",    "hang", "grund", "wiese", "aue",    "au",     "bogen",   "gang",
+      "grube",  "hafen",   "heide", "horst", u8"hütte", "kamp",  "kanal",  "kreuz",   "leite",
+      "moor",   u8"mühle",   "rain", "redder", "reihe", "ried",  "ries",   "stadtweg", "steg",
+      "stiege", "wald",    "wang", "warte", "wende", "werder", u8"wörth", "zentrum", "boulevard",
       "quai",   "rue",     "strade", "via", "viale", "piazza", "esplanade", "passage", "siedlung",
-      "stätte", "halde",   "acker", "breite", "gärten", "plan",  "ort",   "eck",      "ecke",
+      u8"stätte", "halde",   "acker", "breite", u8"gärten", "plan",  "ort",   "eck",      "ecke",
   };
   if (w.size() < 2) return false;
   return EndsWithAny(w, kEnds);
 }
 
 bool IsPostBoxWord(std::string_view w) {
-  static const Table kWords = {"postfach", "postschließfach", "pf", "pf.", "postbox",
+  static const Table kWords = {"postfach", u8"postschließfach", "pf", "pf.", "postbox",
                                "p.o.", "po", "postlagernd", "case", "casella"};
   return In(Bare(w), kWords);
 }
 
 bool IsSalutation(std::string_view w) {
   static const Table kWords = {"herr", "herrn", "frau", "hr.", "fr.", "mr.", "mrs.", "ms.",
-                               "mr", "mrs", "ms", "fräulein"};
+                               "mr", "mrs", "ms", u8"fräulein"};
   return In(w, kWords);
 }
 
@@ -194,8 +197,8 @@ bool IsTitleWord(std::string_view w) {
       "dr.",      "prof.",     "dr.-ing.",  "dr.ing.",    "dipl.-ing.", "dipl.ing.", "dipl.",
       "dipl.-kfm.", "dipl.-kffr.", "dipl.-kff.", "dipl.-inf.", "dipl.-inform.", "dipl.-psych.",
       "dipl.-betriebsw.", "dipl.-volksw.", "dipl.-phys.", "dipl.-chem.", "dipl.-biol.",
-      "dipl.-päd.", "dipl.-jur.", "dipl.-wirt.-ing.", "dipl.-oec.", "dipl.-des.", "dipl.-math.",
-      "dipl.-geogr.", "dipl.-soz.", "dipl.-ök.", "mag.",    "mag.a",      "ing.",     "di",
+      u8"dipl.-päd.", "dipl.-jur.", "dipl.-wirt.-ing.", "dipl.-oec.", "dipl.-des.", "dipl.-math.",
+      "dipl.-geogr.", "dipl.-soz.", u8"dipl.-ök.", "mag.",    "mag.a",      "ing.",     "di",
       "dkfm.",    "med.",      "dent.",     "vet.",       "rer.",       "nat.",     "pol.",
       "phil.",    "jur.",      "oec.",      "habil.",     "h.c.",       "mult.",    "pd",
       "priv.-doz.", "univ.-prof.", "hon.-prof.", "apl.",  "em.",        "dr.med.",  "dr.med.dent.",
@@ -239,40 +242,40 @@ bool IsGivenName(std::string_view w) {
   static const Table kNames = {
       // Men
       "achim", "adam", "adrian", "albert", "albrecht", "alexander", "alfred", "ali", "andreas",
-      "andré", "andre", "andrej", "anton", "armin", "arne", "arno", "arnold", "artur", "axel",
-      "benedikt", "benjamin", "bernd", "bernhard", "bert", "bertram", "björn", "bjoern",
+      u8"andré", "andre", "andrej", "anton", "armin", "arne", "arno", "arnold", "artur", "axel",
+      "benedikt", "benjamin", "bernd", "bernhard", "bert", "bertram", u8"björn", "bjoern",
       "bodo", "boris", "bruno", "burkhard", "carl", "carsten", "christian", "christoph",
       "christopher", "claus", "clemens", "constantin", "daniel", "david", "denis", "dennis",
       "detlef", "dieter", "dietmar", "dietrich", "dirk", "dominik", "eberhard", "edgar",
       "eduard", "egon", "elias", "emil", "erich", "erik", "eric", "ernst", "erwin", "eugen",
       "fabian", "falk", "felix", "ferdinand", "florian", "frank", "franz", "fred", "friedrich",
       "fritz", "georg", "gerald", "gerd", "gerhard", "gernot", "gert", "gottfried", "gregor",
-      "günter", "günther", "guido", "gunnar", "gustav", "hannes", "hans", "hans-jürgen",
+      u8"günter", u8"günther", "guido", "gunnar", "gustav", "hannes", "hans", u8"hans-jürgen",
       "hans-peter", "hans-joachim", "harald", "hartmut", "heiko", "heinrich", "heinz",
       "helmut", "helmuth", "henning", "henrik", "herbert", "hermann", "holger", "horst",
       "hubert", "hugo", "ingo", "jakob", "jan", "jannik", "jens", "joachim", "jochen",
-      "johann", "johannes", "jonas", "jonathan", "jörg", "joerg", "josef", "joseph",
-      "julian", "julius", "jürgen", "juergen", "kai", "karl", "karl-heinz", "karsten",
+      "johann", "johannes", "jonas", "jonathan", u8"jörg", "joerg", "josef", "joseph",
+      "julian", "julius", u8"jürgen", "juergen", "kai", "karl", "karl-heinz", "karsten",
       "kaspar", "kilian", "klaus", "konrad", "konstantin", "kurt", "lars", "lennart", "leo",
       "leon", "leonhard", "lorenz", "lothar", "louis", "lucas", "ludwig", "lukas", "lutz",
       "manfred", "manuel", "marc", "marcel", "marco", "marcus", "mario", "marius", "mark",
       "markus", "martin", "mathias", "matthias", "max", "maximilian", "michael", "mirko",
       "moritz", "nico", "niklas", "niko", "nikolaus", "nils", "norbert", "olaf", "oliver",
       "oskar", "otto", "pascal", "patrick", "paul", "peter", "philipp", "phillip", "rainer",
-      "ralf", "ralph", "reiner", "reinhard", "reinhold", "rene", "rené", "richard", "robert",
-      "robin", "roland", "rolf", "roman", "rudolf", "rüdiger", "ruediger", "sascha",
+      "ralf", "ralph", "reiner", "reinhard", "reinhold", "rene", u8"rené", "richard", "robert",
+      "robin", "roland", "rolf", "roman", "rudolf", u8"rüdiger", "ruediger", "sascha",
       "sebastian", "siegfried", "simon", "stefan", "steffen", "stephan", "sven", "swen",
       "theo", "theodor", "thilo", "thomas", "thorsten", "tilo", "tim", "timo", "tobias",
       "tom", "torsten", "udo", "ulf", "ulrich", "uwe", "valentin", "viktor", "vincent",
       "volker", "walter", "werner", "wilfried", "wilhelm", "willi", "wolfgang", "wolf",
-      "urs", "beat", "reto", "res", "ueli", "hanspeter", "hansjörg", "jürg", "kurt",
+      "urs", "beat", "reto", "res", "ueli", "hanspeter", u8"hansjörg", u8"jürg", "kurt",
       "lukas", "mathis", "nils", "adolf", "alois", "leopold", "ignaz", "engelbert", "gottlieb",
       "rupert", "sepp", "florian", "jakob", "raphael", "rafael", "samuel", "jeremias",
       "john", "james", "william", "george", "richard", "charles", "joseph", "steven", "kevin",
       "brian", "jason", "mike", "chris", "andrew", "mehmet", "mustafa", "ahmet", "ivan",
       "sergej", "dmitri", "piotr", "marek", "tomasz", "pavel", "luca", "giuseppe", "giovanni",
       "antonio", "francesco", "pierre", "jean", "jean-pierre", "michel", "juan", "carlos",
-      "jose", "josé", "pedro", "miguel", "jesper", "lasse", "henk", "jaap", "kees",
+      "jose", u8"josé", "pedro", "miguel", "jesper", "lasse", "henk", "jaap", "kees",
       // Women
       "agnes", "alexandra", "alice", "aline", "amelie", "andrea", "angela", "angelika",
       "anja", "anke", "anna", "annette", "anne", "annika", "antje", "astrid", "barbara",
@@ -308,43 +311,43 @@ bool IsGivenName(std::string_view w) {
 bool IsJobWord(std::string_view w) {
   w = Bare(w);
   static const Table kWords = {
-      "geschäftsführer", "geschäftsführerin", "geschäftsführung", "inhaber", "inhaberin",
+      u8"geschäftsführer", u8"geschäftsführerin", u8"geschäftsführung", "inhaber", "inhaberin",
       "vertrieb", "verkauf", "leitung", "manager", "managerin", "assistenz", "sekretariat",
       "consultant", "engineer", "developer", "entwickler", "entwicklerin", "abteilung", "abt.",
       "head", "director", "direktor", "direktorin", "ceo", "cto", "cfo", "coo", "founder",
-      "co-founder", "gründer", "gründerin", "vorstand", "vorsitzender", "vorsitzende",
+      "co-founder", u8"gründer", u8"gründerin", "vorstand", "vorsitzender", "vorsitzende",
       "prokurist", "prokuristin", "mitarbeiter", "mitarbeiterin", "kundenservice",
       "kundendienst", "support", "buchhaltung", "einkauf", "marketing", "personal",
-      "sales", "account", "rechtsanwalt", "rechtsanwältin", "ra", "rain", "steuerberater",
-      "steuerberaterin", "stb", "notar", "notarin", "zahnarzt", "zahnärztin", "arzt", "ärztin",
-      "fachanwalt", "fachanwältin", "architekt", "architektin", "meister", "meisterin",
-      "dozent", "dozentin", "lehrer", "lehrerin", "pressestelle", "öffentlichkeitsarbeit",
-      "redaktion", "webmaster", "tierarzt", "tierärztin", "heilpraktiker", "heilpraktikerin",
+      "sales", "account", "rechtsanwalt", u8"rechtsanwältin", "ra", "rain", "steuerberater",
+      "steuerberaterin", "stb", "notar", "notarin", "zahnarzt", u8"zahnärztin", "arzt", u8"ärztin",
+      "fachanwalt", u8"fachanwältin", "architekt", "architektin", "meister", "meisterin",
+      "dozent", "dozentin", "lehrer", "lehrerin", "pressestelle", u8"öffentlichkeitsarbeit",
+      "redaktion", "webmaster", "tierarzt", u8"tierärztin", "heilpraktiker", "heilpraktikerin",
       "physiotherapeut", "physiotherapeutin", "psychotherapeut", "psychotherapeutin",
-      "wirtschaftsprüfer", "wirtschaftsprüferin", "steuerfachangestellte", "fachärztin",
-      "facharzt", "kieferorthopäde", "kieferorthopädin", "apotheker", "apothekerin",
-      "ingenieur", "ingenieurin", "partnerin", "owner", "president", "präsident",
-      "präsidentin", "secretary", "officer", "specialist", "coordinator", "koordinator",
-      "koordinatorin", "sachverständiger", "sachverständige", "gesellschafter",
-      "gesellschafterin", "schriftführer", "schriftführerin", "kassierer", "kassiererin",
-      "kassenwart", "obmann", "obfrau", "pfarrer", "pfarrerin", "bürgermeister",
-      "bürgermeisterin", "vorstandschaft", "dept.", "department", "senior", "junior",
+      u8"wirtschaftsprüfer", u8"wirtschaftsprüferin", "steuerfachangestellte", u8"fachärztin",
+      "facharzt", u8"kieferorthopäde", u8"kieferorthopädin", "apotheker", "apothekerin",
+      "ingenieur", "ingenieurin", "partnerin", "owner", "president", u8"präsident",
+      u8"präsidentin", "secretary", "officer", "specialist", "coordinator", "koordinator",
+      "koordinatorin", u8"sachverständiger", u8"sachverständige", "gesellschafter",
+      "gesellschafterin", u8"schriftführer", u8"schriftführerin", "kassierer", "kassiererin",
+      "kassenwart", "obmann", "obfrau", "pfarrer", "pfarrerin", u8"bürgermeister",
+      u8"bürgermeisterin", "vorstandschaft", "dept.", "department", "senior", "junior",
       "innendienst",
-      "außendienst", "projektmanagement", "disposition", "logistik", "empfang",
+      u8"außendienst", "projektmanagement", "disposition", "logistik", "empfang",
       "backoffice", "verwaltung", "praxismanagement", "trainer", "trainerin", "coach",
       "beraterin", "berater", "agent", "makler", "maklerin", "vertreter", "vertreterin",
-      "fotograf", "fotografin", "designer", "designerin", "übersetzer", "übersetzerin",
+      "fotograf", "fotografin", "designer", "designerin", u8"übersetzer", u8"übersetzerin",
       "dolmetscher", "dolmetscherin", "journalist", "journalistin", "autor", "autorin",
   };
   static const Table kEnds = {
       "leiter",   "leiterin",  "leitung",  "manager", "managerin", "referent", "referentin",
-      "berater",  "beraterin", "anwalt",   "anwältin", "beauftragter", "beauftragte",
+      "berater",  "beraterin", "anwalt",   u8"anwältin", "beauftragter", "beauftragte",
       "sprecher", "sprecherin", "assistent", "assistentin", "ingenieur", "ingenieurin",
       "techniker", "technikerin", "entwickler", "entwicklerin", "sachbearbeiter",
-      "sachbearbeiterin", "führer", "führerin", "kaufmann", "kauffrau", "wirt", "wirtin",
-      "therapeut", "therapeutin", "arzt", "ärztin", "meister", "meisterin", "vorstand",
+      "sachbearbeiterin", u8"führer", u8"führerin", "kaufmann", "kauffrau", "wirt", "wirtin",
+      "therapeut", "therapeutin", "arzt", u8"ärztin", "meister", "meisterin", "vorstand",
       "vorsitzender", "vorsitzende", "koordinator", "koordinatorin", "betreuer",
-      "betreuerin", "verkäufer", "verkäuferin", "direktor", "direktorin",
+      "betreuerin", u8"verkäufer", u8"verkäuferin", "direktor", "direktorin",
   };
   return In(w, kWords) || (w.size() > 6 && EndsWithAny(w, kEnds));
 }
@@ -353,40 +356,40 @@ bool IsOrganisationWord(std::string_view w) {
   w = Bare(w);
   static const Table kWords = {
       "praxis",    "kanzlei",   "verein",     "verband",    "stadt",     "gemeinde",
-      "hotel",     "restaurant", "gasthaus",  "gasthof",    "institut",  "universität",
-      "hochschule", "schule",   "stiftung",   "büro",       "agentur",   "zentrum",
+      "hotel",     "restaurant", "gasthaus",  "gasthof",    "institut",  u8"universität",
+      "hochschule", "schule",   "stiftung",   u8"büro",       "agentur",   "zentrum",
       "amt",       "ministerium", "kirche",   "pfarramt",   "klinik",    "klinikum",
-      "krankenhaus", "apotheke", "bäckerei",  "metzgerei",  "werkstatt", "studio",
+      "krankenhaus", "apotheke", u8"bäckerei",  "metzgerei",  "werkstatt", "studio",
       "atelier",   "verlag",    "gruppe",     "akademie",   "museum",    "bibliothek",
       "club",      "klub",      "society",    "association", "university", "gemeinschaft",
       "genossenschaft", "holding", "software", "consulting", "design",   "media",
       "medien",    "services",  "systems",    "solutions",  "technik",   "technologies",
       "technology", "immobilien", "versicherung", "sparkasse", "volksbank", "raiffeisenbank",
-      "elektro",   "sanitär",   "partnerschaft", "steuerberatung", "rechtsanwälte",
+      "elektro",   u8"sanitär",   "partnerschaft", "steuerberatung", u8"rechtsanwälte",
       "ordination", "kammer",   "landkreis",  "kreis",      "bezirk",    "land",
       "bund",      "unternehmen", "betrieb",  "gesellschaft", "werk",    "werke",
       "stadtwerke", "galerie",  "theater",    "kita",       "kindergarten", "hof",
       "haus",      "markt",     "shop",       "store",      "handel",    "dienst",
-      "service",   "team",      "labor",      "salon",      "café",      "cafe",
+      "service",   "team",      "labor",      "salon",      u8"café",      "cafe",
       "bar",       "pension",   "camping",    "reisen",     "touristik", "tourismus",
       "fahrschule", "autohaus", "druckerei",  "schreinerei", "tischlerei", "zimmerei",
-      "malerbetrieb", "gärtnerei", "brauerei", "weingut",   "kellerei",  "mühle",
+      "malerbetrieb", u8"gärtnerei", "brauerei", "weingut",   "kellerei",  u8"mühle",
       "manufaktur", "fabrik",   "netzwerk",   "initiative", "projekt",   "forum",
       "rat",       "ausschuss", "fraktion",   "partei",     "redaktion", "zeitung",
       "magazin",   "radio",     "partner",     "fernsehen",  "group",      "lab",       "labs",
-      "gmbh",      "international", "deutschland", "österreich", "schweiz", "europe",
-      "center",    "centre",    "zentrale",   "ag",         "vereinigung", "bündnis",
+      "gmbh",      "international", "deutschland", u8"österreich", "schweiz", "europe",
+      "center",    "centre",    "zentrale",   "ag",         "vereinigung", u8"bündnis",
       "landesverband", "bundesverband", "kreisverband", "ortsverband", "freunde",
-      "förderverein", "sportverein", "musikverein", "chor",  "orchester", "ensemble",
+      u8"förderverein", "sportverein", "musikverein", "chor",  "orchester", "ensemble",
   };
   static const Table kEnds = {
       "praxis", "kanzlei", "verein", "verband", "gemeinde", "institut", "schule", "stiftung",
-      "büro", "agentur", "zentrum", "amt", "ministerium", "kirche", "klinik", "apotheke",
-      "bäckerei", "metzgerei", "werkstatt", "verlag", "gruppe", "akademie", "museum",
+      u8"büro", "agentur", "zentrum", "amt", "ministerium", "kirche", "klinik", "apotheke",
+      u8"bäckerei", "metzgerei", "werkstatt", "verlag", "gruppe", "akademie", "museum",
       "bibliothek", "gemeinschaft", "genossenschaft", "versicherung", "kasse", "bank",
       "technik", "unternehmen", "betrieb", "gesellschaft", "werke", "handel", "dienst",
       "service", "labor", "salon", "reisen", "haus", "hotel", "gasthof", "erei", "kammer",
-      "verwaltung", "behörde", "hochschule", "universität", "fabrik", "manufaktur",
+      "verwaltung", u8"behörde", "hochschule", u8"universität", "fabrik", "manufaktur",
       "beratung", "zentrale", "vertrieb", "vereinigung", "ordination", "bund", "markt",
       "systeme", "consult", "planung", "bau", "shop", "design", "media", "medien",
   };
@@ -396,11 +399,11 @@ bool IsOrganisationWord(std::string_view w) {
 bool IsCountryName(std::string_view w) {
   w = Bare(w);
   static const Table kWords = {
-      "germany",  "deutschland", "de",     "d",       "brd",     "österreich", "oesterreich",
+      "germany",  "deutschland", "de",     "d",       "brd",     u8"österreich", "oesterreich",
       "austria",  "at",          "a",      "schweiz", "switzerland", "suisse", "svizzera",
       "ch",       "liechtenstein", "fl",   "li",      "luxemburg", "luxembourg", "lu",
       "niederlande", "netherlands", "nl",  "belgien", "belgium", "frankreich", "france",
-      "italien",  "italy",       "polen",  "poland",  "dänemark", "denmark",   "tschechien",
+      "italien",  "italy",       "polen",  "poland",  u8"dänemark", "denmark",   "tschechien",
       "czech",    "eu",          "europe", "europa",  "bundesrepublik",
   };
   return In(w, kWords);
@@ -410,7 +413,7 @@ bool IsLocalityConnector(std::string_view w) {
   static const Table kWords = {"am", "an", "der", "dem", "den", "im", "in", "bei", "ob",
                                "unter", "vor", "auf", "a.", "a.d.", "i.", "v.d.", "b.",
                                "/", "-", "a.m.", "a.rh.", "o.", "u.", "zu", "ob", "vom",
-                               "sankt", "st.", "bad", "d.", "in der", "über", "i.ob.",
+                               "sankt", "st.", "bad", "d.", "in der", u8"über", "i.ob.",
                                "i.opf.", "i.w.", "i.sa.", "i.br."};
   return In(w, kWords);
 }
@@ -424,24 +427,24 @@ bool HasGermanMobilePrefix(std::string_view digits) {
 
 bool IsGreeting(std::string_view line) {
   static const Table kGreetings = {
-      "mit freundlichen grüßen", "mit freundlichen grüssen", "mit freundlichen gruessen",
-      "mit freundlichem gruß", "mit freundlichem gruss", "mit besten grüßen",
-      "mit besten grüssen", "mit herzlichen grüßen", "mit herzlichen grüssen",
-      "mit lieben grüßen", "mit kollegialen grüßen", "mit kollegialem gruß",
-      "mit sonnigen grüßen", "mit vielen grüßen", "freundliche grüße", "freundliche grüsse",
-      "freundliche gruesse", "freundlicher gruß", "freundlicher gruss", "beste grüße",
-      "beste grüsse", "beste gruesse", "viele grüße", "viele grüsse", "viele gruesse",
-      "herzliche grüße", "herzliche grüsse", "liebe grüße", "liebe grüsse", "schöne grüße",
-      "schöne grüsse", "sonnige grüße", "lieben gruß", "lieben gruss", "herzlichen gruß",
-      "herzlichen gruss", "besten gruß", "besten gruss", "schönen gruß", "schönen gruss",
-      "gruß", "gruss", "grüße", "grüsse", "gruesse", "mfg", "lg", "vg", "bg", "beste grüße aus",
+      u8"mit freundlichen grüßen", u8"mit freundlichen grüssen", "mit freundlichen gruessen",
+      u8"mit freundlichem gruß", "mit freundlichem gruss", u8"mit besten grüßen",
+      u8"mit besten grüssen", u8"mit herzlichen grüßen", u8"mit herzlichen grüssen",
+      u8"mit lieben grüßen", u8"mit kollegialen grüßen", u8"mit kollegialem gruß",
+      u8"mit sonnigen grüßen", u8"mit vielen grüßen", u8"freundliche grüße", u8"freundliche grüsse",
+      "freundliche gruesse", u8"freundlicher gruß", "freundlicher gruss", u8"beste grüße",
+      u8"beste grüsse", "beste gruesse", u8"viele grüße", u8"viele grüsse", "viele gruesse",
+      u8"herzliche grüße", u8"herzliche grüsse", u8"liebe grüße", u8"liebe grüsse", u8"schöne grüße",
+      u8"schöne grüsse", u8"sonnige grüße", u8"lieben gruß", "lieben gruss", u8"herzlichen gruß",
+      "herzlichen gruss", u8"besten gruß", "besten gruss", u8"schönen gruß", u8"schönen gruss",
+      u8"gruß", "gruss", u8"grüße", u8"grüsse", "gruesse", "mfg", "lg", "vg", "bg", u8"beste grüße aus",
       "best regards", "kind regards", "warm regards", "regards", "best wishes", "best",
-      "cheers", "thanks and regards", "many thanks", "vielen dank und viele grüße",
-      "vielen dank und beste grüße", "danke und gruß", "hochachtungsvoll", "herzlichst",
-      "servus", "ciao", "liebe grüße aus", "en gruess", "liebi grüess", "fründlichi grüess",
-      "freundliche grüsse aus", "sincerely", "yours sincerely", "yours faithfully",
-      "mit freundlichen grüßen / kind regards", "mit freundlichen grüßen / best regards",
-      "mit freundlichen grüßen aus",
+      "cheers", "thanks and regards", "many thanks", u8"vielen dank und viele grüße",
+      u8"vielen dank und beste grüße", u8"danke und gruß", "hochachtungsvoll", "herzlichst",
+      "servus", "ciao", u8"liebe grüße aus", "en gruess", u8"liebi grüess", u8"fründlichi grüess",
+      u8"freundliche grüsse aus", "sincerely", "yours sincerely", "yours faithfully",
+      u8"mit freundlichen grüßen / kind regards", u8"mit freundlichen grüßen / best regards",
+      u8"mit freundlichen grüßen aus",
   };
   for (std::string_view g : kGreetings) {
     if (line.substr(0, g.size()) != g) continue;
@@ -457,10 +460,10 @@ bool IsGreeting(std::string_view line) {
 
 bool IsQuoteHeader(std::string_view line) {
   static const Table kStarts = {
-      "-----original message", "----- original message", "-----ursprüngliche nachricht",
-      "----- ursprüngliche nachricht", "-------- original-nachricht", "-------- weitergeleitete",
+      "-----original message", "----- original message", u8"-----ursprüngliche nachricht",
+      u8"----- ursprüngliche nachricht", "-------- original-nachricht", "-------- weitergeleitete",
       "---------- forwarded message", "-----original-nachricht", "begin forwarded message",
-      "anfang der weitergeleiteten", "-------- ursprüngliche nachricht", "________________________________",
+      "anfang der weitergeleiteten", u8"-------- ursprüngliche nachricht", "________________________________",
   };
   for (std::string_view s : kStarts)
     if (line.substr(0, s.size()) == s) return true;
@@ -480,7 +483,7 @@ bool IsDisclaimerStart(std::string_view line) {
       "this message", "the information contained", "der inhalt dieser", "disclaimer",
       "vertraulichkeitshinweis", "confidentiality", "hinweis: diese", "wichtiger hinweis",
       "please consider the environment", "bitte denken sie an die umwelt", "denken sie an die umwelt",
-      "bitte prüfen sie, ob", "sollten sie diese", "falls sie nicht der", "wenn sie nicht der",
+      u8"bitte prüfen sie, ob", "sollten sie diese", "falls sie nicht der", "wenn sie nicht der",
       "the contents of this", "this communication", "informationen zum datenschutz",
       "unsere datenschutz", "hinweise zum datenschutz", "datenschutzhinweis", "privacy notice",
       "pflichtangaben", "rechtlicher hinweis", "legal notice:",
@@ -493,32 +496,32 @@ bool IsDisclaimerStart(std::string_view line) {
 std::size_t OwnerHeadingAt(std::string_view line) {
   return LongestAtStart(line, {"inhaber", "inhaberin", "inhaber/in", "inhaber:in", "inh.",
                                "praxisinhaber", "praxisinhaberin", "betreiber", "betreiberin",
-                               "betreiber/in", "geschäftsinhaber", "geschäftsinhaberin",
-                               "inhaber und geschäftsführer", "inhaberin und geschäftsführerin",
+                               "betreiber/in", u8"geschäftsinhaber", u8"geschäftsinhaberin",
+                               u8"inhaber und geschäftsführer", u8"inhaberin und geschäftsführerin",
                                "inhaber und verantwortlich", "betrieben von"});
 }
 
 std::size_t PersonHeadingAt(std::string_view line) {
   return LongestAtStart(
-      line, {"geschäftsführer", "geschäftsführerin", "geschäftsführer/in", "geschäftsführer:in",
-             "geschäftsführerinnen", "geschäftsführer:innen", "geschäftsführung",
-             "geschäftsleitung", "geschäftsführende gesellschafter", "geschäftsführender gesellschafter",
-             "geschäftsführende gesellschafterin", "geschäftsführendes vorstandsmitglied",
-             "vertreten durch", "vertreten durch den geschäftsführer", "vertreten durch die geschäftsführer",
+      line, {u8"geschäftsführer", u8"geschäftsführerin", u8"geschäftsführer/in", u8"geschäftsführer:in",
+             u8"geschäftsführerinnen", u8"geschäftsführer:innen", u8"geschäftsführung",
+             u8"geschäftsleitung", u8"geschäftsführende gesellschafter", u8"geschäftsführender gesellschafter",
+             u8"geschäftsführende gesellschafterin", u8"geschäftsführendes vorstandsmitglied",
+             "vertreten durch", u8"vertreten durch den geschäftsführer", u8"vertreten durch die geschäftsführer",
              "vertretungsberechtigt", "vertretungsberechtigter", "vertretungsberechtigte",
-             "vertretungsberechtigter geschäftsführer", "vertretungsberechtigte geschäftsführer",
+             u8"vertretungsberechtigter geschäftsführer", u8"vertretungsberechtigte geschäftsführer",
              "vertretungsberechtigter vorstand", "vertretungsberechtigte person",
-             "vertretungsberechtigte personen", "vorstand", "vorstände", "vorstandsvorsitzender",
+             "vertretungsberechtigte personen", "vorstand", u8"vorstände", "vorstandsvorsitzender",
              "vorstandsvorsitzende", "vorsitzende", "vorsitzender", "vorsitzende(r)",
              "1. vorsitzender", "1. vorsitzende", "erster vorsitzender", "erste vorsitzende",
-             "managing director", "managing directors", "verantwortlich für", "verantwortlich",
+             "managing director", "managing directors", u8"verantwortlich für", "verantwortlich",
              "inhaltlich verantwortlich", "redaktionell verantwortlich", "verantwortlich i.s.d.",
-             "verantwortlich im sinne", "verantwortlich gem.", "verantwortlich gemäß",
+             "verantwortlich im sinne", "verantwortlich gem.", u8"verantwortlich gemäß",
              "verantwortlich nach", "verantwortliche person", "ansprechpartner", "ansprechpartnerin",
              "ansprechpartner/in", "ihr ansprechpartner", "ihre ansprechpartnerin", "ansprechperson",
-             "kontaktperson", "ceo", "obmann", "obfrau", "präsident", "präsidentin",
+             "kontaktperson", "ceo", "obmann", "obfrau", u8"präsident", u8"präsidentin",
              "verantwortlicher", "v.i.s.d.p.", "v.i.s.d.p", "visdp", "gesetzlich vertreten durch",
-             "vertreten durch:", "leitung", "praxisleitung", "geschäftsführende", "director"});
+             "vertreten durch:", "leitung", "praxisleitung", u8"geschäftsführende", "director"});
 }
 
 std::size_t ExcludedHeadingAt(std::string_view line) {
@@ -528,37 +531,37 @@ std::size_t ExcludedHeadingAt(std::string_view line) {
              "betriebliche datenschutzbeauftragte", "externer datenschutzbeauftragter",
              "externe datenschutzbeauftragte", "unser datenschutzbeauftragter",
              "unsere datenschutzbeauftragte", "der datenschutzbeauftragte",
-             "kontakt zum datenschutzbeauftragten", "ansprechpartner für datenschutz",
-             "ansprechpartner für den datenschutz", "ansprechpartner datenschutz",
-             "ansprechpartnerin für datenschutz", "data protection officer",
+             "kontakt zum datenschutzbeauftragten", u8"ansprechpartner für datenschutz",
+             u8"ansprechpartner für den datenschutz", "ansprechpartner datenschutz",
+             u8"ansprechpartnerin für datenschutz", "data protection officer",
              "aufsichtsrat", "aufsichtsratsvorsitzender", "aufsichtsratsvorsitzende",
              "vorsitzender des aufsichtsrats", "vorsitzende des aufsichtsrats",
-             "vorsitzender des aufsichtsrates", "aufsichtsbehörde", "zuständige aufsichtsbehörde",
-             "zuständige behörde", "berufshaftpflichtversicherung", "berufshaftpflicht",
+             "vorsitzender des aufsichtsrates", u8"aufsichtsbehörde", u8"zuständige aufsichtsbehörde",
+             u8"zuständige behörde", "berufshaftpflichtversicherung", "berufshaftpflicht",
              "haftpflichtversicherung", "angaben zur berufshaftpflichtversicherung",
-             "name und sitz des versicherers", "versicherer", "zuständige kammer", "kammer",
+             "name und sitz des versicherers", "versicherer", u8"zuständige kammer", "kammer",
              "berufskammer", "berufsbezeichnung", "streitschlichtung", "verbraucherstreitbeilegung",
              "webdesign", "web design", "webdesign und umsetzung", "hosting", "hoster", "webhosting",
              "realisierung", "konzept", "konzept und design", "konzeption", "gestaltung",
              "bildnachweis", "bildnachweise", "bildquellen", "bildrechte", "fotos", "fotonachweis",
              "fotografie", "technische umsetzung", "programmierung", "umsetzung", "design",
              "design und umsetzung", "quellenangaben", "urheberrecht", "haftung",
-             "haftungsausschluss", "haftung für inhalte", "haftung für links", "layout",
+             "haftungsausschluss", u8"haftung für inhalte", u8"haftung für links", "layout",
              "website", "webseite", "internetauftritt", "entwicklung", "credits",
-             "icons", "schriftarten", "aufsichtsbehörde:", "landesdatenschutzbeauftragte",
+             "icons", "schriftarten", u8"aufsichtsbehörde:", "landesdatenschutzbeauftragte",
              "der landesbeauftragte", "die landesbeauftragte", "beschwerderecht",
-             "zuständige aufsichtsbehörde in datenschutzrechtlichen fragen",
-             "genehmigungsbehörde", "zulassungsbehörde", "aufsicht"});
+             u8"zuständige aufsichtsbehörde in datenschutzrechtlichen fragen",
+             u8"genehmigungsbehörde", u8"zulassungsbehörde", "aufsicht"});
 }
 
 std::size_t PlainHeadingAt(std::string_view line) {
   return LongestAtStart(
       line, {"impressum", "kontakt", "kontaktdaten", "kontaktinformationen", "anschrift",
              "adresse", "postanschrift", "postadresse", "hausanschrift", "besucheradresse",
-             "lieferanschrift", "rechnungsanschrift", "angaben gemäß", "angaben gem.",
-             "angaben gemaeß", "angaben gemaess", "angaben gemäss", "information in accordance with",
+             "lieferanschrift", "rechnungsanschrift", u8"angaben gemäß", "angaben gem.",
+             u8"angaben gemaeß", "angaben gemaess", u8"angaben gemäss", "information in accordance with",
              "information according to", "name and address", "represented by", "register entry",
-             "angaben nach", "informationen gemäß", "herausgeber", "herausgeberin", "anbieter",
+             "angaben nach", u8"informationen gemäß", "herausgeber", "herausgeberin", "anbieter",
              "diensteanbieter", "dienstanbieter", "so erreichen sie uns", "sitz", "hauptsitz",
              "firmensitz", "sitz der gesellschaft", "standort", "unsere adresse",
              "verantwortliche stelle", "medieninhaber", "medieninhaber und herausgeber",
@@ -568,8 +571,8 @@ std::size_t PlainHeadingAt(std::string_view line) {
              "unternehmensangaben", "angaben zum unternehmen", "anbieterkennzeichnung",
              "rechtliche hinweise", "kontaktaufnahme", "kontaktformular",
              "der verantwortliche", "verantwortlicher im sinne", "name und anschrift",
-             "name und kontakt", "name und kontaktdaten", "office", "büro", "postfach",
-             "vereinssitz", "geschäftsstelle", "zentrale", "hauptverwaltung", "anfahrt",
+             "name und kontakt", "name und kontaktdaten", "office", u8"büro", "postfach",
+             "vereinssitz", u8"geschäftsstelle", "zentrale", "hauptverwaltung", "anfahrt",
              "website", "internet", "web", "homepage", "email", "e-mail", "mail"});
 }
 
