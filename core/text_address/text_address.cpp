@@ -105,6 +105,21 @@ bool IsHeadingLine(const std::string& t, Range line) {
   return t[line.end - 1] == ':' && Words(t, line).size() <= 6;
 }
 
+// The next non-empty line holds a postal code with a locality.
+bool NextLineHoldsPostal(const std::string& t, const std::vector<Range>& lines, std::size_t i,
+                         std::size_t last) {
+  for (std::size_t k = i + 1; k < last && k < i + 3; ++k) {
+    const Range next = Trim(t, lines[k]);
+    if (next.Empty()) continue;
+    FoundPostal postal;
+    for (const Range& s : Segments(t, next))
+      for (const Range& q : Parts(t, s))
+        if (FindPostal(t, q, postal)) return true;
+    return false;
+  }
+  return false;
+}
+
 bool HasRegisterWord(const std::string& t, Range r) {
   for (const Range& w : Words(t, r))
     if (IsRegisterWord(Fold(View(t, w)))) return true;
@@ -191,13 +206,17 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
     if (plain) {
       if (colon != std::string::npos && colon + 1 < folded.size() && colon < plain + 30) {
         content = Trim(t, Range{line.begin + colon + 1, line.end});
-      } else if (colon != std::string::npos || folded.size() <= plain + 2 ||
-                 folded.find("\xc2\xa7") != std::string::npos || plain * 2 >= folded.size()) {
+      } else if (folded.find("\xc2\xa7") != std::string::npos ||
+                 (!HasDigit(folded) &&
+                  (colon != std::string::npos || folded.size() <= plain + 2 || plain * 2 >= folded.size()))) {
         continue;
       }
     } else if (endsWithColon && Words(t, line).size() <= 6 && !LoneLabel(t, line)) {
       continue;
     }
+    // Asked once per line, not once per piece: a long line of commas would
+    // otherwise read the next line again for each piece.
+    int nextLineHasPostal = -1;
     for (const Range& segment : Segments(t, content)) {
       if (const PhoneLabel* label = LoneLabel(t, segment)) {
         pendingPhone = label->kind;
@@ -244,14 +263,8 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
         bool postalFollows = postalHere;
         if (!postalFollows && p + 1 < parts.size()) postalFollows = FindPostal(t, parts[p + 1], postal);
         if (!postalFollows) {
-          for (std::size_t k = i + 1; k < region.last && k < i + 3; ++k) {
-            const Range next = Trim(t, lines[k]);
-            if (next.Empty()) continue;
-            for (const Range& s : Segments(t, next))
-              for (const Range& q : Parts(t, s))
-                if (FindPostal(t, q, postal)) postalFollows = true;
-            break;
-          }
+          if (nextLineHasPostal < 0) nextLineHasPostal = NextLineHoldsPostal(t, lines, i, region.last);
+          postalFollows = nextLineHasPostal > 0;
         }
         if (!beforePostal.Empty() && FindStreet(t, beforePostal, postalFollows, street)) {
           found.streets.push_back(Findings::Place{i, street});
@@ -269,14 +282,21 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
   }
 }
 
-// The line indexes [from, to) without the empty ones, up to `count` of them.
-std::size_t NonEmptyLinesBetween(const std::string& t, const std::vector<Range>& lines, std::size_t from,
-                                 std::size_t to) {
-  std::size_t n = 0;
-  for (std::size_t i = from; i < to && i < lines.size(); ++i)
-    if (!Trim(t, lines[i]).Empty()) ++n;
-  return n;
-}
+// How many non-empty lines stand in [from, to), from counts made once.
+class NonEmptyLines {
+ public:
+  NonEmptyLines(const std::string& t, const std::vector<Range>& lines) : before_(lines.size() + 1, 0) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      before_[i + 1] = before_[i] + (Trim(t, lines[i]).Empty() ? 0 : 1);
+  }
+  std::size_t Between(std::size_t from, std::size_t to) const {
+    to = std::min(to, before_.size() - 1);
+    return from >= to ? 0 : before_[to] - before_[from];
+  }
+
+ private:
+  std::vector<std::size_t> before_;
+};
 
 struct Choice {
   bool haveStreet = false, havePostal = false;
@@ -285,12 +305,12 @@ struct Choice {
   std::size_t addressLine = std::string::npos;
 };
 
-Choice ChoosePlace(const std::string& t, const std::vector<Range>& lines, const Findings& f) {
+Choice ChoosePlace(const NonEmptyLines& nonEmpty, const Findings& f) {
   Choice choice;
   auto postalNear = [&](std::size_t line, std::size_t offset, FoundPostal& postal) {
     for (const Findings::Postal& p : f.postals) {
       if (p.line < line || (p.line == line && p.found.whole.begin < offset)) continue;
-      if (NonEmptyLinesBetween(t, lines, line + 1, p.line + 1) > 2) return false;
+      if (nonEmpty.Between(line + 1, p.line + 1) > 2) return false;
       postal = p.found;
       return true;
     }
@@ -381,7 +401,8 @@ bool IsJobLine(const std::string& t, Range r) {
   return false;
 }
 
-bool ChooseOrganisation(const std::string& t, const std::vector<Range>& lines, const Findings& f,
+bool ChooseOrganisation(const std::string& t, const std::vector<Range>& lines, const NonEmptyLines& nonEmpty,
+                        const Findings& f,
                         std::size_t anchorLine, std::size_t personLine, Range& organisation) {
   // A name with a legal form, the first one in a line of its own before one
   // within prose.
@@ -401,7 +422,7 @@ bool ChooseOrganisation(const std::string& t, const std::vector<Range>& lines, c
   const Findings::NameLine* first = nullptr;
   for (const Findings::NameLine& n : f.nameLines) {
     if (n.line > anchorLine) break;
-    if (NonEmptyLinesBetween(t, lines, n.line, anchorLine) > 4) continue;
+    if (nonEmpty.Between(n.line, anchorLine) > 4) continue;
     if (n.line == personLine) continue;
     const std::string_view s = View(t, n.range);
     // A brand in small letters ("levelseven") only as a single word.
@@ -466,7 +487,8 @@ TextAddress RecogniseAddress(std::string_view utf8Text) {
     ReadLines(t, lines, region, found);
   }
 
-  const Choice place = ChoosePlace(t, lines, found);
+  const NonEmptyLines nonEmpty(t, lines);
+  const Choice place = ChoosePlace(nonEmpty, found);
   if (!place.havePostal && found.phones.empty() && found.emails.empty() && found.boxes.empty())
     return address;  // no contact data: nothing, even where a company is named
 
@@ -489,7 +511,7 @@ TextAddress RecogniseAddress(std::string_view utf8Text) {
       }
   }
   Range organisation;
-  if (ChooseOrganisation(t, lines, found, anchor, personLine, organisation)) {
+  if (ChooseOrganisation(t, lines, nonEmpty, found, anchor, personLine, organisation)) {
     address.organisation = FieldText(View(t, organisation));
     taken.push_back(organisation);
   }

@@ -51,13 +51,23 @@ bool FindLegalName(const std::string& t, Range part, Range& name) {
     std::string_view written = View(t, from);
     // "(haftungsbeschränkt)" and "„Muster“ GmbH": a quote or bracket before
     // the form is no part of it.
-    const std::string folded = Fold(written);
+    // The longest legal form is a few dozen bytes: no need to fold the rest.
+    const std::string folded = Fold(written.substr(0, 48));
     const std::size_t n = LegalFormAt(folded);
     if (n == 0) continue;
     // A part that is nothing but the name ("diecknet UG
     // (haftungsbeschränkt)", "a&o kreston audit ag") is taken whole, in any
     // letter case; within longer text the name is its capitalised words.
-    const bool wholePart = k <= 6 && Trim(t, Range{words[k].begin + n, part.end}, ".,;:").Empty();
+    bool wholePart = k <= 6 && Trim(t, Range{words[k].begin + n, part.end}, ".,;:").Empty();
+    // ... but not a sentence: its words mix small and capital letters
+    // ("Diese Website betreibt die Muster GmbH").
+    bool small = false, capital = false;
+    for (std::size_t m = 0; m < k; ++m) {
+      const std::string_view w = View(t, words[m]);
+      if (IsNameJoiner(FoldedWord(t, words[m]))) continue;
+      (StartsWithCapital(w) || !IsLetterByte(w[0]) ? capital : small) = true;
+    }
+    if (small && capital) wholePart = false;
     if (!wholePart && !WrittenAsForm(written, n)) continue;
     if (wholePart && !(View(t, words[0]).back() == ':')) {
       bool plain = true;

@@ -571,7 +571,7 @@ std::size_t PlainHeadingAt(std::string_view line) {
              "unternehmensangaben", "angaben zum unternehmen", "anbieterkennzeichnung",
              "rechtliche hinweise", "kontaktaufnahme", "kontaktformular",
              "der verantwortliche", "verantwortlicher im sinne", "name und anschrift",
-             "name und kontakt", "name und kontaktdaten", "office", u8"büro", "postfach",
+             "name und kontakt", "name und kontaktdaten", "office", u8"büro",
              "vereinssitz", u8"geschäftsstelle", "zentrale", "hauptverwaltung", "anfahrt",
              "website", "internet", "web", "homepage", "email", "e-mail", "mail"});
 }
