@@ -1,10 +1,15 @@
 #include "module/forms/text_address_form.h"
 
+#include <algorithm>
+
 #include "core/base/virtual_keys.h"
 #include "core/services/form_preparation.h"
 #include "core/ui/input_policy.h"
 #include "core/vcard/vcard_address_record.h"
+#include "core/platform/cp1252.h"
+#include "core/platform/platform.h"
 #include "core/vcard/vcard_charset.h"
+#include "core/vcard/vcard_transliteration.h"
 
 namespace vc {
 
@@ -82,6 +87,10 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 ShownText ShowTextWithSpans(std::string_view utf8Text, const std::vector<TextSpan>& spans) {
   utf8Text = utf8Text.substr(0, kMaxAddressTextBytes);
   ShownText shown;
+  // Characters outside the code page are written as the fields write them.
+  CyrillicTableChoice choice;
+  choice.Add(Utf8ToUtf16(std::string(utf8Text)));
+  const CyrillicTable table = choice.Table();
   // The character each byte offset falls on, for the spans' ends.
   std::vector<int> characterAt(utf8Text.size() + 1, 0);
   std::size_t i = 0;
@@ -97,8 +106,13 @@ ShownText ShowTextWithSpans(std::string_view utf8Text, const std::vector<TextSpa
       length = SequenceLength(utf8Text, i);
       // A byte that starts no sequence is Windows-1252, as the recogniser
       // takes it.
-      shown.text += length == 1 ? Windows1252ToAnsi(utf8Text.substr(i, 1))
-                                : Utf8ToAnsi(utf8Text.substr(i, length));
+      if (length == 1) {
+        shown.text += Windows1252ToAnsi(utf8Text.substr(i, 1));
+      } else {
+        std::u16string character = Utf8ToUtf16(std::string(utf8Text.substr(i, length)));
+        if (NeedsTransliteration(character)) character = TransliterateText(character, table);
+        shown.text += CurrentPlatform().WideToAnsi(character);
+      }
     }
     for (std::size_t k = 0; k < length; ++k) characterAt[i + k] = here;
     i += length;

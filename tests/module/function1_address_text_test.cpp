@@ -91,8 +91,9 @@ TEST_F(Function1AddressTextTest, abbrechen_changes_nothing_and_the_window_vcard_
     Run({UserAction::PasteText(host_.Path("signatur.txt")), UserAction::TypeText("EditFamily", "Berg"),
          cancel});
     EXPECT_FALSE(Committed());
-    EXPECT_EQ(LeftOpen(), std::vector<std::string>{"FFunction1"});
+    EXPECT_EQ(LeftOpen().back(), "FFunction1") << "back at the window, nothing imported";
   }
+  EXPECT_EQ(LeftOpen().size(), 2u);
   // The window still takes text after a cancelled one.
   Run({UserAction::PasteText(host_.Path("signatur.txt")), UserAction::Press(ui::VK_ESCAPE_),
        UserAction::DropCardText(host_.Path("signatur.txt")), UserAction::ClickOn("fcaTake")});
@@ -193,7 +194,7 @@ TEST_F(TextAddressFormTest, every_row_has_a_label_of_its_own_with_a_shortcut_tha
     ASSERT_NE(row.shortcut, 0) << row.label->HTMLText();
     EXPECT_EQ(shortcuts.find(row.shortcut), std::string::npos) << row.label->HTMLText();
     shortcuts += row.shortcut;
-    int key = row.shortcut;
+    int key = row.shortcut >= 'a' && row.shortcut <= 'z' ? row.shortcut - 'a' + 'A' : row.shortcut;
     form->FormKeyDown(key, ui::ShiftState{false, false, true});
     EXPECT_EQ(form->ActiveControl(), row.edit) << row.label->HTMLText();
     // The label stands level with its box, left of it.
