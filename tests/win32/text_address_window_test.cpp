@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <map>
 
 #include "core/base/strings.h"
@@ -229,10 +231,14 @@ TEST_F(TextAddressModuleTest, a_real_paste_opens_the_window_and_enter_takes_the_
       HWND window = d.WaitForWindow(kCaption, "VcardModuleForm");
       if (!window) return;
       WindowDriver::Pause(200);
-      // The fourth box is the family name: typed into as a user does.
-      HWND edit = WindowDriver::FindChild(window, "EDIT");
-      for (int i = 0; i < 3 && edit; ++i) edit = ::FindWindowExA(window, edit, "EDIT", nullptr);
-      if (!edit) return;
+      // The fourth box from the top is the family name's.
+      std::vector<HWND> edits;
+      for (HWND e = ::FindWindowExA(window, nullptr, "EDIT", nullptr); e;
+           e = ::FindWindowExA(window, e, "EDIT", nullptr))
+        edits.push_back(e);
+      std::sort(edits.begin(), edits.end(), [](HWND a, HWND b) { return InParent(a).top < InParent(b).top; });
+      if (edits.size() != 12) return;
+      HWND edit = edits[3];
       ::SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Berg"));
       family = WindowDriver::TextOf(edit);
       WindowDriver::PostKey(edit, VK_RETURN);
