@@ -489,8 +489,9 @@ TextAddress RecogniseAddress(std::string_view utf8Text) {
 
   const NonEmptyLines nonEmpty(t, lines);
   const Choice place = ChoosePlace(nonEmpty, found);
-  if (!place.havePostal && found.phones.empty() && found.emails.empty() && found.boxes.empty())
-    return address;  // no contact data: nothing, even where a company is named
+  // No address element (a postal code with a locality, a phone number, an
+  // e-mail address): nothing, even where a company is named.
+  if (!place.havePostal && found.phones.empty() && found.emails.empty()) return address;
 
   std::vector<Range> taken;
   PersonName person;
@@ -550,22 +551,9 @@ TextAddress RecogniseAddress(std::string_view utf8Text) {
 }
 
 bool HoldsAddressElement(std::string_view utf8Text) {
-  const CleanText clean = MakeCleanText(utf8Text.substr(0, std::min(utf8Text.size(), kMaxAddressTextBytes)));
-  const std::string& t = clean.text;
-  std::vector<FoundPhone> phones;
-  std::vector<FoundEmail> emails;
-  for (const Range& line : SplitLines(t)) {
-    for (const Range& segment : Segments(t, line)) {
-      FindEmails(t, segment, emails);
-      FindPhones(t, segment, nullptr, phones);
-      if (!phones.empty() || !emails.empty()) return true;
-      for (const Range& part : Parts(t, segment)) {
-        FoundPostal postal;
-        if (FindPostal(t, part, postal)) return true;
-      }
-    }
-  }
-  return false;
+  // The recogniser itself: a drag's cursor then never promises what the
+  // window would not find. It reads 64 KB in well under a millisecond.
+  return RecogniseAddress(utf8Text).Found();
 }
 
 std::vector<std::string> AddressLinesFromTextAddress(const TextAddress& address,

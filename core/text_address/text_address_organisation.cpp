@@ -42,6 +42,25 @@ bool WrittenAsForm(std::string_view written, std::size_t formLength) {
   return false;
 }
 
+// "Huber & Partner Steuerberatung GmbH": a form inside the name ("&
+// Partner") is followed by more of it and a further form; the name ends
+// with the last one.
+std::size_t ExtendToLastForm(const std::string& t, const std::vector<Range>& words, std::size_t k,
+                             std::size_t end) {
+  for (std::size_t m = k + 1; m < words.size() && m < k + 8; ++m) {
+    if (words[m].begin < end) continue;
+    const std::string_view w = View(t, words[m]);
+    const std::size_t n = LegalFormAt(Fold(std::string_view(t.data() + words[m].begin,
+                                                            std::min<std::size_t>(48, t.size() - words[m].begin))));
+    if (n && WrittenAsForm(w, n) && words[m].begin + n <= words.back().end) {
+      end = words[m].begin + n;
+      continue;
+    }
+    if (!(StartsWithCapital(w) || IsNameJoiner(FoldedWord(t, words[m])))) break;
+  }
+  return end;
+}
+
 }  // namespace
 
 bool FindLegalName(const std::string& t, Range part, Range& name) {
@@ -78,6 +97,8 @@ bool FindLegalName(const std::string& t, Range part, Range& name) {
         std::size_t first = 0;
         while (first < k && IsLeadingArticle(FoldedWord(t, words[first]))) ++first;
         name.begin = words[first].begin;
+        name.end = ExtendToLastForm(t, words, k, name.end);
+        name = Trim(t, name, ",;:");
         return true;
       }
     }
@@ -96,7 +117,7 @@ bool FindLegalName(const std::string& t, Range part, Range& name) {
     while (first < k && (IsNameJoiner(FoldedWord(t, words[first])) || IsLeadingArticle(FoldedWord(t, words[first]))))
       ++first;
     if (first == k) continue;
-    name = Range{words[first].begin, words[k].begin + n};
+    name = Range{words[first].begin, ExtendToLastForm(t, words, k, words[k].begin + n)};
     name = Trim(t, name, ",;:");
     return true;
   }

@@ -85,7 +85,9 @@ TEST(text_address_corpus, fields_and_blocks_right) {
       }
     }
     // Text without an address gives nothing at all.
-    if (expectsNothing) EXPECT_FALSE(address.Found()) << name;
+    if (expectsNothing) {
+      EXPECT_FALSE(address.Found()) << name;
+    }
     if (blockRight) ++blocksRight;
   }
   std::printf("corpus: %u of %u fields right (%.1f %%), %u of %u blocks right (%.1f %%)\n",

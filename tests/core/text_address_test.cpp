@@ -266,8 +266,11 @@ TEST(text_address, address_lines_follow_the_card_layout) {
   // mobile); a target outside 0..19 places nothing.
   lines = AddressLinesFromTextAddress(address, ContactTargets{5, 5, 20, -1});
   EXPECT_EQ(lines[18], "0171 2");
-  for (std::size_t i = 13; i < 44; ++i)
-    if (i != 18) EXPECT_EQ(lines[i], "") << i;
+  for (std::size_t i = 13; i < 44; ++i) {
+    if (i != 18) {
+      EXPECT_EQ(lines[i], "") << i;
+    }
+  }
 }
 
 }  // namespace

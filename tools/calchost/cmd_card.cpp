@@ -37,6 +37,21 @@ const char kHelp[] =
     "Exit code 0 on success, 1 when the file cannot be read or holds no card N,\n"
     "2 on bad arguments.\n";
 
+int Usage(const char* problem) {
+  std::fprintf(stderr, "calchost card: %s\n%s", problem, kHelp);
+  return 2;
+}
+
+int PrintList(const std::string& fileName) {
+  const std::vector<vc::CardSummary> cards = vc::ListVCards(fileName);
+  for (std::size_t i = 0; i < cards.size(); ++i)
+    std::printf("%u\t%s\t%s\n", unsigned(i), ForTerminal(cards[i].name).c_str(),
+                ForTerminal(cards[i].detail).c_str());
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 bool ParseTargets(const std::string& text, vc::ContactTargets& targets) {
   vc::TStringArray parts = vc::SplitString(",", text);
   if (parts.size() != 4) return false;
@@ -59,21 +74,6 @@ std::string ForTerminal(const std::string& ansi) {
   return vc::Utf16ToUtf8(vc::CurrentPlatform().AnsiToWide(ansi));
 #endif
 }
-
-int Usage(const char* problem) {
-  std::fprintf(stderr, "calchost card: %s\n%s", problem, kHelp);
-  return 2;
-}
-
-int PrintList(const std::string& fileName) {
-  const std::vector<vc::CardSummary> cards = vc::ListVCards(fileName);
-  for (std::size_t i = 0; i < cards.size(); ++i)
-    std::printf("%u\t%s\t%s\n", unsigned(i), ForTerminal(cards[i].name).c_str(),
-                ForTerminal(cards[i].detail).c_str());
-  return std::fflush(stdout) == 0 ? 0 : 1;
-}
-
-}  // namespace
 
 int RunCard(const Args& args) {
   std::string fileName;
