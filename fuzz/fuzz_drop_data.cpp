@@ -1,10 +1,12 @@
 // What a drag or the clipboard brings from another program: the file group
 // descriptor of virtual files (wide and ANSI) and its declared sizes, the
-// file list block (CF_HDROP), the tests of whether bytes hold a card, and
-// the card reader's line walk over them. None may crash on any bytes; every
-// name stays within its 260 characters, no more names or sizes come out
-// than the bytes can hold, no kept line is longer than its bound, and a
-// file list is whole only where its names end inside it.
+// file list block (CF_HDROP), the tests of whether bytes hold a card, the
+// card reader's line walk over them, and text turned into UTF-8 for the
+// recogniser. None may crash on any bytes; every name stays within its 260
+// characters, no more names or sizes come out than the bytes can hold, no
+// kept line is longer than its bound, a file list is whole only where its
+// names end inside it, and no text is converted beyond the character that
+// crosses its limit.
 //
 // Built twice: fuzz_drop_data as every x86-64 build compiles the line walk
 // (SSE2), and fuzz_drop_data_without_sse2 as the shipped 32-bit module
@@ -17,8 +19,9 @@
 
 #include "core/ui/drop_files_block.h"
 #include "core/ui/file_group_descriptor.h"
-#include "core/vcard/vcard_card_books.h"
+#include "core/vcard/vcard_card_detect.h"
 #include "core/vcard/vcard_lines.h"
+#include "core/ways_in/way_in.h"
 
 namespace {
 
@@ -59,5 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            if (line.size() > vc::kMaxKeptLineBytes) std::abort();
                          return true;
                        });
+  constexpr std::size_t kLimit = 1000;
+  for (vc::ui::DropFormat format : {vc::ui::DropFormat::UnicodeText, vc::ui::DropFormat::AnsiText})
+    if (vc::DropTextToUtf8(bytes, format, kLimit).size() > 3 * (kLimit + 1)) std::abort();
   return 0;
 }

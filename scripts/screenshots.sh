@@ -7,7 +7,8 @@
 # vcard_scheme_tab1.png, vcard_scheme_tab2.png), the tab "Weitergeben" of a
 # record with an address (vcard_tab3.png) and the message box that
 # asks for the targets (message_box.png), the chooser of a dropped address
-# book with a search typed (card_chooser.png), a message with its help
+# book with a search typed (card_chooser.png), the address found in a
+# dragged signature (text_address.png), a message with its help
 # unfolded (message_box_help.png), a long message (message_box_long.png)
 # and a question (question_box.png). Then
 # `calchost grid` itself shows the example order (order_grid.png) and, after
@@ -19,7 +20,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # The poses, in the order the test program shows them.
-poses="vcard_tab1 vcard_tab2 vcard_tab3 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser message_box_help message_box_long question_box"
+poses="vcard_tab1 vcard_tab2 vcard_tab3 vcard_scheme_tab1 vcard_scheme_tab2 message_box card_chooser text_address message_box_help message_box_long question_box"
 grid_poses="order_grid order_grid_editing order_preview"
 
 # The window of this caption, photographed with the screen around it, so

@@ -11,8 +11,8 @@
 
 namespace vc::qr {
 
-// The four levels of error correction (section 5.1 of the standard): about
-// 7, 15, 25 and 30 per cent of the codewords may be restored.
+// The standard's four levels of error correction: about 7, 15, 25 and 30
+// per cent of the codewords may be restored.
 enum class ErrorCorrection { Low, Medium, Quartile, High };
 
 // Thrown by QrCode::EncodeBytes when no version up to 40 holds the bytes at

@@ -7,6 +7,8 @@
 
 namespace vc::ui {
 
+class HtmlLabel;
+
 class EditBox : public Control {
  public:
   EditBox(Component* owner, std::string name, std::string className = "TEdit");
@@ -21,6 +23,13 @@ class EditBox : public Control {
   void UserType(const std::string& text);
 
   bool CanFocus() const override { return true; }
+
+  // The most characters the user can type (a text the model sets may be
+  // longer).
+  int MaxLength = 200;
+  // The label beside the box (not owned): a screen reader names the box
+  // with its text. Without one the system's own answer stands.
+  const HtmlLabel* Label = nullptr;
 
  private:
   std::string text_;

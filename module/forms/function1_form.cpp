@@ -15,6 +15,8 @@
 #include "core/vcard/vcard_card_list.h"
 #include "core/vcard/vcard_card_text.h"
 #include "core/vcard/vcard_reader.h"
+#include "core/text_address/text_address.h"
+#include "core/ways_in/way_in.h"
 #include "module/forms/card_chooser_form.h"
 
 namespace vc {
@@ -200,9 +202,12 @@ bool TFFunction1::HandleMessage(unsigned message, std::uintptr_t wParam, std::in
     return TFCalcBasisClass::HandleMessage(message, wParam, lParam);
   const std::vector<CardBook> books = std::move(droppedBooks_);
   droppedBooks_.clear();
+  const std::string text = std::move(droppedText_);
+  droppedText_.clear();
   // Reported as an error of the drop is.
   try {
     if (!books.empty()) ImportBooks(books);
+    else if (!text.empty()) ImportAddressText(text);
   } catch (const std::exception& e) {
     ShowMessageBox(PossibleErrorHeader() + EscapeHtml(e.what()), "", "");
   }
@@ -325,15 +330,19 @@ void TFFunction1::fcaClick() {
 void TFFunction1::fca_abortClick() { Close(); }
 
 std::uint32_t TFFunction1::DragEffect(ui::DropData& data) {
-  return CardDropKindOf(data) == CardDropKind::None ? ui::kDropEffectNone : ui::kDropEffectCopy;
+  return WayInOf(data) == WayIn::None ? ui::kDropEffectNone : ui::kDropEffectCopy;
 }
 
 void TFFunction1::Drop(ui::DropData& data) {
   // An error must not leave the drop notification: it is shown here.
   try {
-    if (CardDropKindOf(data) == CardDropKind::None || !TargetsChosen()) return;
+    const WayIn way = WayInOf(data);
+    if (way == WayIn::None || !TargetsChosen()) return;
     // The data object lives only as long as the drop: everything is read now.
-    droppedBooks_ = ReadCardBooks(data);
+    if (way == WayIn::Cards)
+      droppedBooks_ = ReadCardBooks(data);
+    else
+      droppedText_ = BroughtText(data, kMaxAddressTextBytes);
     PostMessage(kImportDroppedMessage);
   } catch (const std::exception& e) {
     ShowMessageBox(PossibleErrorHeader() + EscapeHtml(e.what()), "", "");
@@ -343,7 +352,11 @@ void TFFunction1::Drop(ui::DropData& data) {
 void TFFunction1::PasteFromClipboard() {
   auto* source = dynamic_cast<ui::ClipboardSource*>(&ui::CurrentWindowSystem());
   std::unique_ptr<ui::DropData> clipboard = source ? source->ClipboardData() : nullptr;
-  if (clipboard) Drop(*clipboard);
+  if (!clipboard) return;
+  if (WayInOf(*clipboard) == WayIn::None && OffersText(*clipboard))
+    ShowMessageBox(kNoAddressInTextMessage, "", "");
+  else
+    Drop(*clipboard);
 }
 
 }  // namespace vc

@@ -19,7 +19,7 @@
 #include "core/ui/page_control.h"
 #include "core/vcard/vcard_reader.h"
 #include "core/ui/panel.h"
-#include "core/vcard/vcard_card_books.h"
+#include "core/ways_in/card_books.h"
 #include "module/forms/calc_basis_form.h"
 #include "module/forms/function1_share_tab.h"
 #include "module/forms/wave.h"
@@ -32,6 +32,9 @@ inline constexpr const char* kFaxTargetKey = "VCard.Plugin.FaxNum.Fieldnumber";
 inline constexpr const char* kEmailTargetKey = "VCard.Plugin.email.Fieldnumber";
 inline constexpr const char* kCellTargetKey = "VCard.Plugin.cell.Fieldnumber";
 inline constexpr const char* kInitialDirKey = "VCard.Plugin.InitialDir";
+
+// Said when pasted text holds neither a card nor an address.
+inline constexpr const char* kNoAddressInTextMessage = "Im Text wurde keine Adresse gefunden.";
 
 // Posted by Drop to itself: the import of what was dropped or pasted.
 constexpr unsigned kImportDroppedMessage = ui::WM_USER_ + 2;
@@ -63,14 +66,20 @@ class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
   // order. When the user cancels, nothing changes and the window waits.
   void ImportBooks(const std::vector<CardBook>& books);
   // Drop target: copy for a file list, virtual files holding a card, or
-  // text holding one; no effect for anything else.
+  // text holding one or an address element; no effect for anything else.
   std::uint32_t DragEffect(ui::DropData& data) override;
   // Reads what the data holds (see ReadCardBooks) and imports it after the
   // drop has returned, so that the program it came from does not wait while
   // the user chooses. Data without a card does nothing.
   void Drop(ui::DropData& data) override;
   // Ctrl+V and Shift+Insert: what a drop would take, from the clipboard.
+  // Text that holds neither a card nor an address says so.
   void PasteFromClipboard();
+  // Text that holds no card (UTF-8): the address found in it, checked and
+  // edited by the user in "Adresse aus Text", into AddressLines, then
+  // commits and closes. When the user cancels, nothing changes and the
+  // window waits (module/forms/function1_address_text.cpp).
+  void ImportAddressText(const std::string& utf8Text);
 
   std::vector<std::string> AddressLines;
 
@@ -104,6 +113,7 @@ class TFFunction1 : public TFCalcBasisClass, public ui::DropTarget {
   ContactTargets Targets() const;
   // What was dropped or pasted, waiting for kImportDroppedMessage.
   std::vector<CardBook> droppedBooks_;
+  std::string droppedText_;  // or the text, when it held no card
   ui::ComboBox* AddTargetRow(ui::HtmlLabel*& label, const char* labelName, const char* text,
                              int labelLeft, const char* listName, int top);
 };

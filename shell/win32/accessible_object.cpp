@@ -383,6 +383,7 @@ long SystemRole(ui::AccessibleRole role) {
     case ui::AccessibleRole::ColumnHeader: return ROLE_SYSTEM_COLUMNHEADER;
     case ui::AccessibleRole::Separator: return ROLE_SYSTEM_SEPARATOR;
     case ui::AccessibleRole::Graphic: return ROLE_SYSTEM_GRAPHIC;
+    case ui::AccessibleRole::Text: return ROLE_SYSTEM_TEXT;
   }
   return ROLE_SYSTEM_CLIENT;
 }

@@ -18,6 +18,7 @@ class DataGridControl;
 class RichEditWithLinks;
 class Splitter;
 class QrPictureBox;
+class MarkedText;
 }  // namespace vc::ui
 
 namespace vc::win {
@@ -41,6 +42,7 @@ std::unique_ptr<ControlWindow> MakeRichEditWindow(Win32WindowSystem& system,
 std::unique_ptr<ControlWindow> MakeSplitterWindow(Win32WindowSystem& system, ui::Splitter& splitter);
 std::unique_ptr<ControlWindow> MakeQrPictureWindow(Win32WindowSystem& system,
                                                    ui::QrPictureBox& picture);
+std::unique_ptr<ControlWindow> MakeMarkedTextWindow(Win32WindowSystem& system, ui::MarkedText& text);
 // Any other control: a plain container that paints its colour.
 std::unique_ptr<ControlWindow> MakePlainWindow(Win32WindowSystem& system, ui::Control& control);
 

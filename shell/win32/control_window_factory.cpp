@@ -8,6 +8,7 @@
 #include "core/ui/image.h"
 #include "core/ui/qr_picture_box.h"
 #include "core/ui/list_box.h"
+#include "core/ui/marked_text.h"
 #include "core/ui/page_control.h"
 #include "core/ui/panel.h"
 #include "core/ui/rich_edit.h"
@@ -50,6 +51,7 @@ std::unique_ptr<ControlWindow> MakeControlWindow(Win32WindowSystem& system, ui::
   if (auto* edit = dynamic_cast<ui::RichEditWithLinks*>(&control)) return MakeRichEditWindow(system, *edit);
   if (auto* splitter = dynamic_cast<ui::Splitter*>(&control)) return MakeSplitterWindow(system, *splitter);
   if (auto* qr = dynamic_cast<ui::QrPictureBox*>(&control)) return MakeQrPictureWindow(system, *qr);
+  if (auto* text = dynamic_cast<ui::MarkedText*>(&control)) return MakeMarkedTextWindow(system, *text);
   return MakePlainWindow(system, control);
 }
 

@@ -1,23 +1,33 @@
 // Edit boxes: a system edit control; every change the user makes goes back
-// through EditBox::UserType, and a text the model sets is shown.
+// through EditBox::UserType, and a text the model sets is shown. A box with
+// a label answers a screen reader itself, named by the label: the system
+// would name it by its own text.
 #include <string>
 
+#include "core/ui/accessibility/text_field_accessible.h"
 #include "core/ui/edit_box.h"
+#include "shell/win32/accessible_object.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/control_window.h"
 #include "shell/win32/win32_window_system.h"
+
+#include <commctrl.h>  // after <windows.h>
 
 namespace vc::win {
 
 namespace {
 
-// Longer than any name a person types to search.
-constexpr int kMaxLength = 200;
-
 class EditBoxWindow : public ControlWindow {
  public:
   EditBoxWindow(Win32WindowSystem& system, ui::EditBox& edit)
-      : ControlWindow(system, edit), edit_(&edit) {}
+      : ControlWindow(system, edit),
+        edit_(&edit),
+        accessibility_(*this, std::make_unique<ui::TextFieldAccessible>(edit)) {}
+  ~EditBoxWindow() override {
+    if (subclassed_ && Handle()) ::RemoveWindowSubclass(Handle(), &EditProc, 0);
+  }
+
+  ControlAccessibility* Accessibility() override { return edit_->Label ? &accessibility_ : nullptr; }
 
   bool OnCommand(WORD code) override {
     if (code != EN_CHANGE) return false;
@@ -35,14 +45,36 @@ class EditBoxWindow : public ControlWindow {
   bool ShowsCaption() const override { return false; }
 
   void SyncContent() override {
-    ::SendMessageA(Handle(), EM_SETLIMITTEXT, kMaxLength, 0);
+    ::SendMessageA(Handle(), EM_SETLIMITTEXT, WPARAM(edit_->MaxLength), 0);
+    if (edit_->Label && !subclassed_)
+      subclassed_ = ::SetWindowSubclass(Handle(), &EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
     // Only a text the model set differs here; what the user typed is the
     // model's already, and setting it again would move the caret.
     if (WindowTextOf(Handle()) != edit_->Text()) ::SetWindowTextA(Handle(), edit_->Text().c_str());
   }
 
  private:
+  static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR /*id*/, DWORD_PTR data) {
+    auto* self = reinterpret_cast<EditBoxWindow*>(data);
+    if (message == WM_NCDESTROY) {
+      ::RemoveWindowSubclass(window, &EditProc, 0);
+      self->subclassed_ = false;
+    } else {
+      LRESULT result = 0;
+      bool handled = false;
+      try {
+        handled = self->accessibility_.HandleMessage(message, wParam, lParam, result);
+      } catch (...) {
+      }
+      if (handled) return result;
+    }
+    return ::DefSubclassProc(window, message, wParam, lParam);
+  }
+
   ui::EditBox* edit_;  // not owned
+  ControlAccessibility accessibility_;
+  bool subclassed_ = false;
 };
 
 }  // namespace

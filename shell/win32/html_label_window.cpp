@@ -147,7 +147,7 @@ class HtmlLabelWindow : public ControlWindow {
         const COLORREF colour = ToColorRef(run.IsLink() ? kLinkColor : normal.Color);
         ::SetTextColor(dc, colour);
         ::TextOutA(dc, run.left, run.top, run.text.c_str(), int(run.text.size()));
-        if (run.IsLink()) {
+        if (run.IsLink() || run.underline) {
           TEXTMETRICA metrics{};
           ::GetTextMetricsA(dc, &metrics);
           const int under = run.top + metrics.tmAscent + 1;

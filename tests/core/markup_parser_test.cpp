@@ -6,7 +6,7 @@ namespace vc {
 namespace {
 
 // The document written back in a compact form: text pieces as they are,
-// bold in [], links in {n:}, line breaks as "|".
+// bold in [], underlined in __, links in {n:}, line breaks as "|".
 std::string Render(const MarkupDocument& document) {
   std::string out;
   for (const MarkupPiece& piece : document.pieces) {
@@ -16,6 +16,7 @@ std::string Render(const MarkupDocument& document) {
     }
     std::string text = piece.text;
     if (piece.bold) text = "[" + text + "]";
+    if (piece.underline) text = "_" + text + "_";
     if (piece.link >= 0) text = "{" + std::to_string(piece.link) + ":" + text + "}";
     out += text;
   }
@@ -37,6 +38,7 @@ TEST(markup_parser, tags_entities_and_line_joining) {
       {"1 < 2 ist wahr", "1 "},
       {"x<BR/>y</BR>z", "x|yz"},
       {"<B><B>doppelt</B>normal", "[doppelt]normal"},
+      {"<U>V</U>orname: <u>a<B>b</B></u>", "_V_orname: _a__[b]_"},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Render(ParseMarkup(c.markup)), c.rendered) << c.markup;

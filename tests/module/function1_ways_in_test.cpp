@@ -131,7 +131,8 @@ TEST_F(Function1WaysInTest, data_without_a_card_shows_no_effect_and_a_drop_does_
     EXPECT_FALSE(Committed());
   }
   EXPECT_EQ(Log("drag-effect: "), std::vector<std::string>(3, "none"));
-  EXPECT_TRUE(Log("message: ").empty()) << "nothing happens, nothing is said";
+  // Only the paste of text says that it found nothing.
+  EXPECT_EQ(Log("message: "), std::vector<std::string>{"Im Text wurde keine Adresse gefunden."});
   EXPECT_EQ(Log("idle-close: "), std::vector<std::string>(4, "FFunction1"));
 }
 

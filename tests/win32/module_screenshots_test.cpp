@@ -1,7 +1,8 @@
 // Not a test: scripts/screenshots.sh runs it to pose the real module's
 // window for the documentation's pictures: both tabs without and with a
 // colour scheme, the message box that asks for the targets, the chooser
-// of a dropped address book with a search typed, and the framework's box
+// of a dropped address book with a search typed, "Adresse aus Text" for a
+// dragged signature, and the framework's box
 // drawn with the DLL's pictures: with its help unfolded, a long message and
 // a question. For each
 // pose it leaves "<name>.ready" (holding the caption of the window to
@@ -10,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/services/message_box.h"
 #include "core/ui/window_system.h"
 #include "shell/win32/win32_window_system.h"
 #include "tests/win32/drag_files.h"
+#include "tests/win32/fake_data_object.h"
 #include "tests/win32/host_exchange.h"
 #include "tests/win32/module_files.h"
 #include "tests/win32/window_driver.h"
@@ -172,6 +175,36 @@ TEST(module_screenshots, DISABLED_poses_the_window_for_the_camera) {
       d.WaitUntilHidden(form);
     }, 70000);
     module.Run(book.Name());
+    ::OleUninitialize();
+  }
+
+  // An e-mail's signature dragged onto the window as text: the address
+  // found in it, for the user to check.
+  {
+    test::HostExchange text(test::HostTable(test::HelperLines()));
+    std::ifstream file(std::string(VC_TEST_DATA) + "/../../examples/signatur.txt", std::ios::binary);
+    const std::string utf8((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), &wide[0], int(wide.size())));
+    ::OleInitialize(nullptr);
+    WindowDriver driver([&](WindowDriver& d) {
+      HWND form = d.WaitForWindow("Vcard", "VcardModuleForm");
+      if (!form) return;
+      WindowDriver::Pause(200);
+      test::FakeDataObject data({}, {});
+      data.countReleases = false;
+      data.Offer(CF_UNICODETEXT, std::string(reinterpret_cast<const char*>(wide.c_str()), (wide.size() + 1) * 2));
+      test::DragDataOnto(form, data);
+      HWND window = d.WaitForWindow("Adresse aus Text", "VcardModuleForm");
+      if (!window) return;
+      WindowDriver::Pause(400);
+      camera.Pose("text_address", "Adresse aus Text");
+      WindowDriver::PostKey(WindowDriver::FindChild(window, "EDIT"), VK_ESCAPE);
+      d.WaitUntilHidden(window);
+      WindowDriver::PostKey(form, VK_ESCAPE);
+      d.WaitUntilHidden(form);
+    }, 70000);
+    module.Run(text.Name());
     ::OleUninitialize();
   }
   ::DeleteFileA(ini.c_str());

@@ -15,7 +15,7 @@
 
 #include "core/base/error.h"
 #include "core/ui/window_system.h"
-#include "core/vcard/vcard_card_books.h"
+#include "core/ways_in/card_books.h"
 #include "core/vcard/vcard_card_list.h"
 #include "shell/win32/ole_drop_data.h"
 #include "shell/win32/win32_window_system.h"

@@ -19,12 +19,13 @@ int RunGrid(const Args& args);
 int RunLink(const Args& args);
 int RunPreview(const Args& args);
 int RunExport(const Args& args);
+int RunText(const Args& args);
 
 // Prints every row of a table text readably (what `decode` prints).
 void PrintDecodedTable(const std::string& tableText);
 
 // "T,M,F,E": the targets of telephone, mobile, fax and e-mail (--targets of
-// card and export); false unless four whole numbers.
+// card, export and text); false unless four whole numbers.
 bool ParseTargets(const std::string& text, vc::ContactTargets& targets);
 // ANSI text as a terminal shows it: unchanged on Windows, whose consoles of
 // this system run in the ANSI code page, UTF-8 elsewhere.

@@ -14,6 +14,7 @@ const char kUsage[] =
     "  run [options]               play the host: build a map, call the module, print the result\n"
     "  card FILE --targets T,M,F,E print the 44 address lines an import of FILE gives\n"
     "  card FILE --list            list the cards of FILE as the module's chooser does\n"
+    "  text FILE --targets T,M,F,E print the 44 address lines the recogniser proposes for FILE\n"
     "  orderlines IN OUT [opts]    load an order-line stream into the grid and save it again\n"
     "  grid FILE [opts]            show order lines in the grid in a window, save them on closing\n"
     "  link TEXT [opts]            follow a link as the module does and print what it opens\n"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     if (command == "normalize") return calchost::RunNormalize(args);
     if (command == "run") return calchost::RunRun(args);
     if (command == "card") return calchost::RunCard(args);
+    if (command == "text") return calchost::RunText(args);
     if (command == "orderlines") return calchost::RunOrderLines(args);
     if (command == "grid") return calchost::RunGrid(args);
     if (command == "link") return calchost::RunLink(args);

@@ -81,6 +81,7 @@ std::vector<vc::ui::UserAction> ParseUserAction(const std::string& text) {
   if (verb == "cancel" && arg.empty()) return {UserAction::CancelDialog()};
   if (verb == "drop" && !arg.empty()) return {UserAction::DropFiles(vc::SplitString(",", arg))};
   if (verb == "drop-text" && arg.empty()) return {UserAction::DropText()};
+  if (verb == "drop-text" && !arg.empty()) return {UserAction::DropCardText(arg)};
   if (verb == "drop-virtual" && !arg.empty())
     return {UserAction::DropVirtualFiles(vc::SplitString(",", arg))};
   if (verb == "drop-card-text" && !arg.empty()) return {UserAction::DropCardText(arg)};

@@ -4,6 +4,8 @@
 //   select:NAME=INDEX  double-click:LIST=INDEX  type:EDIT=TEXT
 //   chars:TEXT (characters typed into the focused control, such as a grid)
 //   choose:FILE  cancel  drop:FILE[,FILE...]  drop-text  close
+//   drop-text:FILE (the file's text dragged as Unicode text, as
+//   drop-card-text)
 //   drop-virtual:FILE[,FILE...] (virtual files, as a mail program drags its
 //   attachments)  drop-card-text:FILE (the file's text dragged as Unicode
 //   text)  paste-file:FILE[,FILE...]  paste-text:FILE (the clipboard holds

@@ -31,6 +31,7 @@ enum class AccessibleRole {
   ColumnHeader,
   Separator,
   Graphic,
+  Text,  // a text field, editable or read-only
 };
 
 // States, as a set of bits.

@@ -22,6 +22,7 @@ struct Part {
   std::string text;
   bool bold = false;
   int link = -1;
+  bool underline = false;
 };
 
 class LineBuilder {
@@ -44,7 +45,7 @@ class LineBuilder {
       const bool blank = IsBlank(text[i]);
       std::size_t j = i;
       while (j < text.size() && IsBlank(text[j]) == blank) ++j;
-      Part part{text.substr(i, j - i), piece.bold, piece.link};
+      Part part{text.substr(i, j - i), piece.bold, piece.link, piece.underline};
       if (blank) {
         FlushWord();
         blanks_.push_back(std::move(part));
@@ -114,14 +115,15 @@ class LineBuilder {
       for (char c : part.text) {
         const int width = CharWidth(part.bold, c);
         if (lineHasWord_ && x_ + width > maxWidth_) EndLine();
-        Place(Part{std::string(1, c), part.bold, part.link}, width);
+        Place(Part{std::string(1, c), part.bold, part.link, part.underline}, width);
         lineHasWord_ = true;
       }
     }
   }
 
   void Place(const Part& part, int width) {
-    if (!runs_.empty() && runs_.back().bold == part.bold && runs_.back().link == part.link) {
+    if (!runs_.empty() && runs_.back().bold == part.bold && runs_.back().link == part.link &&
+        runs_.back().underline == part.underline) {
       runs_.back().text += part.text;
       runs_.back().width = Clamp(std::int64_t(runs_.back().width) + width);
     } else {
@@ -130,6 +132,7 @@ class LineBuilder {
       run.width = width;
       run.text = part.text;
       run.bold = font_.Bold() || part.bold;
+      run.underline = part.underline;
       run.link = part.link;
       runs_.push_back(std::move(run));
     }

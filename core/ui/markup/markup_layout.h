@@ -31,6 +31,7 @@ struct LayoutRun {
   int left = 0, top = 0, width = 0, height = 0;
   std::string text;
   bool bold = false;
+  bool underline = false;  // links are drawn underlined whatever this says
   int link = -1;  // index into MarkupLayout::links, -1 for plain text
   bool IsLink() const { return link >= 0; }
 };

@@ -55,6 +55,8 @@ class Parser {
 
     if (name == "B") {
       bold_ = !closing;
+    } else if (name == "U") {
+      underline_ = !closing;
     } else if (name == "BR" && !closing) {
       MarkupPiece piece;
       piece.kind = MarkupPiece::Kind::LineBreak;
@@ -94,7 +96,8 @@ class Parser {
     auto& pieces = document_.pieces;
     if (!pieces.empty()) {
       MarkupPiece& last = pieces.back();
-      if (last.kind == MarkupPiece::Kind::Text && last.bold == bold_ && last.link == link_) {
+      if (last.kind == MarkupPiece::Kind::Text && last.bold == bold_ && last.underline == underline_ &&
+          last.link == link_) {
         last.text += text;
         return;
       }
@@ -102,6 +105,7 @@ class Parser {
     MarkupPiece piece;
     piece.text = text;
     piece.bold = bold_;
+    piece.underline = underline_;
     piece.link = link_;
     pieces.push_back(std::move(piece));
   }
@@ -109,6 +113,7 @@ class Parser {
   const std::string& text_;
   MarkupDocument document_;
   bool bold_ = false;
+  bool underline_ = false;
   int link_ = -1;
 };
 

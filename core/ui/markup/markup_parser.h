@@ -1,6 +1,6 @@
 #pragma once
 // The HTML-lite markup of the framework's texts: "<B>" and "</B>" switch
-// bold, "<BR>" breaks the line, "<A HREF="target">" ... "</A>" marks a link
+// bold, "<U>" and "</U>" underline (a label's shortcut letter), "<BR>" breaks the line, "<A HREF="target">" ... "</A>" marks a link
 // (its first double-quoted value is the target). Tag names ignore letter
 // case. A "<" always starts a tag, which ends at the next ">" (or at the end
 // of the text); tags the framework does not use are skipped, never shown.
@@ -22,6 +22,7 @@ struct MarkupPiece {
   Kind kind = Kind::Text;
   std::string text;  // Text only; never empty
   bool bold = false;
+  bool underline = false;
   int link = -1;  // index into MarkupDocument::links, -1 outside links
 };
 

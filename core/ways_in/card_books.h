@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ui/drop_target.h"
+#include "core/vcard/vcard_card_detect.h"
 
 namespace vc {
 
@@ -24,14 +25,6 @@ struct CardBook {
 // 32-bit host has little address space, so anything larger is refused
 // unread. Eight virtual files just below the bound each would be 2 GB.
 constexpr std::size_t kMaxCardBookBytes = std::size_t(256) << 20;
-
-// A file holds a card by its name (".vcf", ".vcard", any letter case), or
-// else when its bytes start with BEGIN:VCARD (after a byte-order mark and
-// blanks; 8-bit or UTF-16 text).
-bool HoldsCard(const std::string& name, std::string_view bytes);
-// Text holds a card when a BEGIN:VCARD is followed by an END:VCARD (any
-// letter case; 8-bit or UTF-16 text).
-bool TextHoldsCard(std::string_view bytes);
 
 // What of the data the module imports, in this order: a file list, virtual
 // files holding a card, card text (text/vcard, UTF-16 text, ANSI text).

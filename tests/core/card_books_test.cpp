@@ -1,51 +1,19 @@
-#include "core/vcard/vcard_card_books.h"
+#include "core/ways_in/card_books.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/error.h"
-#include "core/vcard/vcard_card_text.h"
+#include "core/ui/drop_target.h"
 #include "tests/support/temp_host.h"
 
 namespace vc {
 namespace {
-
-std::string Utf16Le(const std::string& ascii, bool mark) {
-  std::string bytes = mark ? "\xFF\xFE" : "";
-  for (char c : ascii) bytes += {c, '\0'};
-  return bytes;
-}
-
-TEST(vcard_card_books, a_file_holds_a_card_by_its_name_or_its_start) {
-  const struct {
-    const char* name;
-    std::string bytes;
-    bool holds;
-  } cases[] = {
-      {"Kontakt.VCF", "", true},
-      {"kontakt.vcard", "Nichts", true},
-      {"anhang.dat", "\r\n  begin:vcard\r\nN:A\r\n", true},
-      {"anhang.dat", "\xEF\xBB\xBF" "BEGIN:VCARD\r\n", true},
-      {"anhang.dat", Utf16Le("BEGIN:VCARD\r\n", true), true},
-      {"anhang.dat", Utf16Le("BEGIN:VCARD\r\n", false), true},
-      {"Bild.jpg", "\xFF\xD8\xFF\xE0JFIF", false},
-      {"brief.txt", "Anbei BEGIN:VCARD", false},  // a card must start the file
-      {"x.vcf.txt", "", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(HoldsCard(c.name, c.bytes), c.holds) << c.name << " " << c.bytes;
-}
-
-TEST(vcard_card_books, text_holds_a_card_from_begin_to_end) {
-  EXPECT_TRUE(TextHoldsCard("Hallo\r\nbegin:vcard\r\nN:A\r\nend:VCARD\r\n"));
-  EXPECT_TRUE(TextHoldsCard(Utf16Le("BEGIN:VCARD\nN:A\nEND:VCARD", true)));
-  EXPECT_FALSE(TextHoldsCard("BEGIN:VCARD\r\nN:A\r\n"));  // cut off
-  EXPECT_FALSE(TextHoldsCard("END:VCARD BEGIN:VCARD"));
-  EXPECT_FALSE(TextHoldsCard("Bitte zurückrufen."));
-  EXPECT_FALSE(TextHoldsCard(""));
-}
 
 // What a drop offers: a file list or virtual files, and a text; it counts
 // the starts of virtual files it is asked for.
@@ -89,7 +57,7 @@ std::string CardOf(std::size_t size) {
 
 // The books of one drop share one budget (here 100 bytes): those that fit
 // together are read, and the first beyond it is refused by its name.
-TEST(vcard_card_books, the_books_of_one_drop_share_one_budget) {
+TEST(card_books, the_books_of_one_drop_share_one_budget) {
   test::TempHost host;
   const struct {
     const char* what;
@@ -138,7 +106,7 @@ TEST(vcard_card_books, the_books_of_one_drop_share_one_budget) {
 
 // Thousands of mails dragged over the window: only a few are asked for
 // their start (a mail program renders each one it is asked for).
-TEST(vcard_card_books, a_drag_asks_only_a_few_virtual_files_for_their_start) {
+TEST(card_books, a_drag_asks_only_a_few_virtual_files_for_their_start) {
   OfferedData mails;
   for (int i = 0; i < 20000; ++i) mails.virtualFiles.push_back({"Mail " + std::to_string(i) + ".msg", "From: x"});
   EXPECT_EQ(CardDropKindOf(mails), CardDropKind::None);
