@@ -13,7 +13,7 @@ need_pkgs=(
   googletest libgtest-dev libbenchmark-dev zlib1g-dev
   g++-mingw-w64-i686 libz-mingw-w64-dev
   g++-mingw-w64-x86-64 wine wine32:i386 wine64 fonts-wine xvfb xauth x11-apps imagemagick xdotool
-  locales python3
+  locales python3 zbar-tools
   qemu-system-x86 debootstrap e2fsprogs
 )
 
