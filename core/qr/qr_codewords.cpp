@@ -13,21 +13,24 @@ constexpr unsigned kByteModeIndicator = 0b0100;
 // The pad codewords that fill the data capacity, in turn (7.4.10).
 constexpr std::uint8_t kPadCodewords[2] = {0xEC, 0x11};
 
+// Appends bits most significant first; a started byte is filled from its
+// high bit.
 class BitWriter {
  public:
   void Put(unsigned value, int bits) {
-    for (int i = bits - 1; i >= 0; --i) bits_.push_back(((value >> i) & 1) != 0);
+    for (int i = bits - 1; i >= 0; --i) {
+      if (size_ % 8 == 0) bytes_.push_back(0);
+      if ((value >> i) & 1) bytes_.back() |= static_cast<std::uint8_t>(0x80 >> (size_ % 8));
+      ++size_;
+    }
   }
-  std::size_t Size() const { return bits_.size(); }
-  std::vector<std::uint8_t> Bytes() const {
-    std::vector<std::uint8_t> bytes(bits_.size() / 8, 0);
-    for (std::size_t i = 0; i < bytes.size() * 8; ++i)
-      if (bits_[i]) bytes[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
-    return bytes;
-  }
+  std::size_t Size() const { return size_; }
+  // Whole bytes only: the caller has filled the last one.
+  std::vector<std::uint8_t> Bytes() const { return bytes_; }
 
  private:
-  std::vector<bool> bits_;
+  std::vector<std::uint8_t> bytes_;
+  std::size_t size_ = 0;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "core/qr/qr_mask.h"
 
+#include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 namespace vc::qr {
 namespace {
@@ -12,51 +12,48 @@ constexpr int kN2 = 3;
 constexpr int kN3 = 40;
 constexpr int kN4 = 10;
 
-// The finder-like pattern of rule 3, dark 1:1:3:1:1, as module colours.
-constexpr bool kFinderLike[7] = {true, false, true, true, true, false, true};
+// The finder-like pattern of rule 3, dark 1:1:3:1:1, as the last seven
+// modules read (the first in the high bit), and the light beside it.
+constexpr unsigned kFinderLike = 0b1011101;
 constexpr int kLightBeside = 4;
 
-// One row or column of the symbol, read in order. Positions outside the
-// symbol read light: the quiet zone is light.
-template <typename ModuleAt>
+// One row or column of the symbol: `size` modules `stride` apart.
+// Positions outside the symbol read light: the quiet zone is light.
 struct Line {
-  ModuleAt at;
+  const std::uint8_t* first;
   int size;
-  bool Dark(int i) const { return i >= 0 && i < size && at(i); }
+  int stride;
+  bool Dark(int i) const { return i >= 0 && i < size && first[i * stride] != 0; }
+  bool LightFrom(int from) const {
+    for (int i = from; i < from + kLightBeside; ++i)
+      if (Dark(i)) return false;
+    return true;
+  }
 };
 
-template <typename ModuleAt>
-int RunPenalty(const Line<ModuleAt>& line) {
-  int penalty = 0;
-  int runStart = 0;
-  for (int i = 1; i <= line.size; ++i) {
-    if (i < line.size && line.Dark(i) == line.Dark(runStart)) continue;
-    const int length = i - runStart;
-    if (length >= 5) penalty += kN1 + (length - 5);
-    runStart = i;
+// Rules 1 and 3 along one line: runs of one colour, and the finder-like
+// pattern found by the last seven modules read.
+void ScoreLine(const Line& line, Penalty& p) {
+  int run = 0;
+  bool runDark = false;
+  unsigned window = 0;
+  for (int i = 0; i < line.size; ++i) {
+    const bool dark = line.first[i * line.stride] != 0;
+    if (i > 0 && dark == runDark) {
+      ++run;
+    } else {
+      if (run >= 5) p.runs += kN1 + (run - 5);
+      run = 1;
+      runDark = dark;
+    }
+    window = ((window << 1) | dark) & 0x7F;
+    // Four light modules before or after; with light on both sides the
+    // pattern still counts once.
+    if (i >= 6 && window == kFinderLike &&
+        (line.LightFrom(i - 6 - kLightBeside) || line.LightFrom(i + 1)))
+      p.finderLike += kN3;
   }
-  return penalty;
-}
-
-template <typename ModuleAt>
-bool LightStretch(const Line<ModuleAt>& line, int from) {
-  for (int i = from; i < from + kLightBeside; ++i)
-    if (line.Dark(i)) return false;
-  return true;
-}
-
-template <typename ModuleAt>
-int FinderLikePenalty(const Line<ModuleAt>& line) {
-  int penalty = 0;
-  for (int start = 0; start + 7 <= line.size; ++start) {
-    bool matches = true;
-    for (int k = 0; k < 7 && matches; ++k) matches = line.Dark(start + k) == kFinderLike[k];
-    if (!matches) continue;
-    // Four light modules before or after; a pattern with light on both
-    // sides counts once.
-    if (LightStretch(line, start - kLightBeside) || LightStretch(line, start + 7)) penalty += kN3;
-  }
-  return penalty;
+  if (run >= 5) p.runs += kN1 + (run - 5);
 }
 
 }  // namespace
@@ -84,24 +81,20 @@ void ApplyMask(ModuleGrid& grid, int mask) {
 
 Penalty PenaltyOf(const ModuleGrid& grid) {
   const int size = grid.Size();
+  const std::uint8_t* m = grid.Modules().data();
   Penalty p{0, 0, 0, 0};
   for (int k = 0; k < size; ++k) {
-    auto rowAt = [&grid, k](int i) { return grid.Dark(i, k); };
-    auto columnAt = [&grid, k](int i) { return grid.Dark(k, i); };
-    const Line<decltype(rowAt)> row{rowAt, size};
-    const Line<decltype(columnAt)> column{columnAt, size};
-    p.runs += RunPenalty(row) + RunPenalty(column);
-    p.finderLike += FinderLikePenalty(row) + FinderLikePenalty(column);
+    ScoreLine(Line{m + k * size, size, 1}, p);  // row k
+    ScoreLine(Line{m + k, size, size}, p);      // column k
   }
   int dark = 0;
   for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const bool d = grid.Dark(x, y);
-      dark += d;
-      if (x + 1 < size && y + 1 < size && grid.Dark(x + 1, y) == d && grid.Dark(x, y + 1) == d &&
-          grid.Dark(x + 1, y + 1) == d)
-        p.blocks += kN2;
-    }
+    const std::uint8_t* row = m + y * size;
+    for (int x = 0; x < size; ++x) dark += row[x] != 0;
+    if (y + 1 == size) break;
+    const std::uint8_t* below = row + size;
+    for (int x = 0; x + 1 < size; ++x)
+      if (row[x] == row[x + 1] && row[x] == below[x] && row[x] == below[x + 1]) p.blocks += kN2;
   }
   // Rule 4: k whole steps of 5 % away from half dark cost k * N4.
   const int total = size * size;

@@ -30,7 +30,7 @@ std::string Deflated(const std::string& raw) {
   std::string packed(packedSize, '\0');
   if (compress2(reinterpret_cast<Bytef*>(&packed[0]), &packedSize,
                 reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
-                Z_BEST_COMPRESSION) != Z_OK)
+                Z_DEFAULT_COMPRESSION) != Z_OK)
     throw Error("Das Bild des QR-Codes kann nicht gepackt werden.");
   packed.resize(packedSize);
   return packed;
@@ -39,22 +39,26 @@ std::string Deflated(const std::string& raw) {
 }  // namespace
 
 std::string QrPng(const QrCode& code, int modulePixels, int quietZoneModules) {
-  if (modulePixels < 1 || quietZoneModules < 0 ||
-      (code.Size() + 2 * static_cast<long long>(quietZoneModules)) * modulePixels > kMaxSidePixels)
+  // Each factor is bounded first, so the product cannot overflow.
+  if (modulePixels < 1 || modulePixels > kMaxSidePixels || quietZoneModules < 0 ||
+      quietZoneModules > kMaxSidePixels ||
+      (code.Size() + 2 * quietZoneModules) * static_cast<long long>(modulePixels) > kMaxSidePixels)
     throw Error("Ungültige Größe für das Bild eines QR-Codes.");
   const int side = (code.Size() + 2 * quietZoneModules) * modulePixels;
   const std::size_t rowBytes = 1 + (static_cast<std::size_t>(side) + 7) / 8;
 
   // Each row: filter type 0 (none), then the pixels 8 to a byte, the first
-  // in the high bit; in 1 bit grey 1 is white.
-  std::string raw(rowBytes * side, '\0');
-  for (int py = 0; py < side; ++py) {
-    char* row = &raw[py * rowBytes];
-    const int y = py / modulePixels - quietZoneModules;
-    for (int px = 0; px < side; ++px) {
-      const int x = px / modulePixels - quietZoneModules;
-      if (!code.Dark(x, y)) row[1 + px / 8] |= static_cast<char>(0x80 >> (px % 8));
-    }
+  // in the high bit; in 1 bit grey 1 is white. The rows of one module row
+  // are alike: each is made once and repeated.
+  std::string raw;
+  raw.reserve(rowBytes * side);
+  std::string row;
+  for (int y = -quietZoneModules; y < code.Size() + quietZoneModules; ++y) {
+    row.assign(rowBytes, '\0');
+    for (int px = 0; px < side; ++px)
+      if (!code.Dark(px / modulePixels - quietZoneModules, y))
+        row[1 + px / 8] |= static_cast<char>(0x80 >> (px % 8));
+    for (int repeat = 0; repeat < modulePixels; ++repeat) raw += row;
   }
 
   std::string header;  // IHDR: width, height, bit depth 1, colour type 0 (grey)

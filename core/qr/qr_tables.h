@@ -12,7 +12,7 @@ namespace vc::qr {
 constexpr int kMinVersion = 1;
 constexpr int kMaxVersion = 40;
 
-// Modules per side of a version, without the quiet zone (clause 5.3.1).
+// Modules per side of a version, without the quiet zone (Table 1).
 constexpr int SideOfVersion(int version) { return 17 + 4 * version; }
 
 // All codewords of a version, data and error correction (Table 1).

@@ -1,5 +1,6 @@
 #include "core/qr/reed_solomon.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vc::qr {
@@ -9,7 +10,9 @@ namespace {
 constexpr int kPrimitivePolynomial = 0x11D;
 
 struct FieldTables {
-  std::array<std::uint8_t, 255> power{};
+  // The powers twice over, so that the sum of two logarithms (up to 508)
+  // needs no reduction.
+  std::array<std::uint8_t, 510> power{};
   std::array<std::uint8_t, 256> logarithm{};
 };
 
@@ -20,7 +23,7 @@ const FieldTables& Tables() {
     FieldTables t;
     int value = 1;
     for (int e = 0; e < 255; ++e) {
-      t.power[e] = static_cast<std::uint8_t>(value);
+      t.power[e] = t.power[e + 255] = static_cast<std::uint8_t>(value);
       t.logarithm[value] = static_cast<std::uint8_t>(e);
       value <<= 1;
       if (value & 0x100) value ^= kPrimitivePolynomial;
@@ -35,7 +38,7 @@ const FieldTables& Tables() {
 std::uint8_t GfMultiply(std::uint8_t a, std::uint8_t b) {
   if (a == 0 || b == 0) return 0;
   const FieldTables& t = Tables();
-  return t.power[(t.logarithm[a] + t.logarithm[b]) % 255];
+  return t.power[t.logarithm[a] + t.logarithm[b]];
 }
 
 std::uint8_t GfPower(int exponent) { return Tables().power[exponent % 255]; }
@@ -58,17 +61,25 @@ std::vector<std::uint8_t> GeneratorPolynomial(int degree) {
 
 std::vector<std::uint8_t> ErrorCorrectionCodewords(const std::vector<std::uint8_t>& data,
                                                    int ecCount) {
+  const FieldTables& t = Tables();
+  // The generator's coefficients as logarithms: each step below then
+  // multiplies by adding exponents. No coefficient of a generator is 0.
   const std::vector<std::uint8_t> g = GeneratorPolynomial(ecCount);
+  std::vector<int> logG(g.size());
+  for (std::size_t k = 0; k < g.size(); ++k) logG[k] = t.logarithm[g[k]];
   // Long division kept as a shift register of the running remainder: each
   // data codeword enters at the top, and its sum with the top remainder
   // coefficient scales the generator that is taken off.
-  std::vector<std::uint8_t> remainder(ecCount, 0);
+  std::vector<std::uint8_t> remainder(ecCount + 1, 0);
   for (std::uint8_t codeword : data) {
     const std::uint8_t factor = codeword ^ remainder[0];
-    for (int k = 0; k + 1 < ecCount; ++k)
-      remainder[k] = remainder[k + 1] ^ GfMultiply(g[k + 1], factor);
-    remainder[ecCount - 1] = GfMultiply(g[ecCount], factor);
+    std::copy(remainder.begin() + 1, remainder.end(), remainder.begin());
+    remainder[ecCount] = 0;
+    if (factor == 0) continue;
+    const int logFactor = t.logarithm[factor];
+    for (int k = 0; k < ecCount; ++k) remainder[k] ^= t.power[logG[k + 1] + logFactor];
   }
+  remainder.pop_back();
   return remainder;
 }
 
