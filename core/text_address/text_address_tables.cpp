@@ -237,7 +237,8 @@ bool IsPostNominal(std::string_view w) {
 bool IsSigningMark(std::string_view w) {
   static const WordSet kWords = {"i.", "a.",  "i.a.", "i.a",  "ia",   "i.v.", "i.v",  "iv.",
                                "v.", "ppa.", "ppa", "pp.",  "p.p.", "gez.", "i.auftr.", "im",
-                               "auftrag", "i.n.", "p.o.", "per"};
+                               "auftrag", "i.n.", "p.o.", "per", "z.", "hd.", "z.hd.", "zhd.",
+                               "z.h.", "attn.", "attn:", "c/o", "zu", u8"händen"};
   return In(w, kWords);
 }
 
