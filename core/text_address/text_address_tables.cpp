@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "core/text_address/text_address_chars.h"
 
@@ -32,9 +33,18 @@ std::size_t LongestAtStart(std::string_view text, Table table) {
   return best;
 }
 
-bool In(std::string_view word, Table table) {
-  return std::find(table.begin(), table.end(), word) != table.end();
-}
+// A table asked whole words of: hashed once, since every word of a text is
+// looked up in several of them.
+class WordSet {
+ public:
+  WordSet(Table words) : words_(words.begin(), words.end()) {}
+  bool Has(std::string_view word) const { return words_.count(word) != 0; }
+
+ private:
+  std::unordered_set<std::string_view> words_;
+};
+
+bool In(std::string_view word, const WordSet& set) { return set.Has(word); }
 
 bool EndsWithAny(std::string_view word, Table table) {
   for (std::string_view entry : table)
@@ -181,19 +191,19 @@ bool IsStreetWord(std::string_view w) {
 }
 
 bool IsPostBoxWord(std::string_view w) {
-  static const Table kWords = {"postfach", u8"postschließfach", "pf", "pf.", "postbox",
+  static const WordSet kWords = {"postfach", u8"postschließfach", "pf", "pf.", "postbox",
                                "p.o.", "po", "postlagernd", "case", "casella"};
   return In(Bare(w), kWords);
 }
 
 bool IsSalutation(std::string_view w) {
-  static const Table kWords = {"herr", "herrn", "frau", "hr.", "fr.", "mr.", "mrs.", "ms.",
+  static const WordSet kWords = {"herr", "herrn", "frau", "hr.", "fr.", "mr.", "mrs.", "ms.",
                                "mr", "mrs", "ms", u8"fräulein"};
   return In(w, kWords);
 }
 
 bool IsTitleWord(std::string_view w) {
-  static const Table kWords = {
+  static const WordSet kWords = {
       "dr.",      "prof.",     "dr.-ing.",  "dr.ing.",    "dipl.-ing.", "dipl.ing.", "dipl.",
       "dipl.-kfm.", "dipl.-kffr.", "dipl.-kff.", "dipl.-inf.", "dipl.-inform.", "dipl.-psych.",
       "dipl.-betriebsw.", "dipl.-volksw.", "dipl.-phys.", "dipl.-chem.", "dipl.-biol.",
@@ -214,7 +224,7 @@ bool IsTitleWord(std::string_view w) {
 
 bool IsPostNominal(std::string_view w) {
   w = Bare(w);
-  static const Table kWords = {
+  static const WordSet kWords = {
       "mba",  "ll.m.", "llm",   "m.a.",  "b.a.",  "m.sc.", "b.sc.", "msc",  "bsc",  "ma",
       "ba",   "b.eng.", "m.eng.", "beng", "meng", "phd",   "ph.d.", "cfa",  "cpa",  "m.e.s.",
       "mes",  "dba",   "m.b.a.", "mph",  "jr.",  "sen.",  "jun.",  "sr.",  "d.o.", "ll.b.",
@@ -225,21 +235,22 @@ bool IsPostNominal(std::string_view w) {
 }
 
 bool IsSigningMark(std::string_view w) {
-  static const Table kWords = {"i.", "a.",  "i.a.", "i.a",  "ia",   "i.v.", "i.v",  "iv.",
+  static const WordSet kWords = {"i.", "a.",  "i.a.", "i.a",  "ia",   "i.v.", "i.v",  "iv.",
                                "v.", "ppa.", "ppa", "pp.",  "p.p.", "gez.", "i.auftr.", "im",
-                               "auftrag", "i.n.", "p.o.", "per"};
+                               "auftrag", "i.n.", "p.o.", "per", "z.", "hd.", "z.hd.", "zhd.",
+                               "z.h.", "attn.", "attn:", "c/o", "zu", u8"händen"};
   return In(w, kWords);
 }
 
 bool IsNameParticle(std::string_view w) {
-  static const Table kWords = {"von", "van", "zu", "de", "der", "den", "vom", "zum", "zur",
+  static const WordSet kWords = {"von", "van", "zu", "de", "der", "den", "vom", "zum", "zur",
                                "di", "da", "del", "della", "ten", "ter", "te", "la", "le",
                                "du", "dos", "das", "af", "av", "op", "auf", "mac", "vander"};
   return In(w, kWords);
 }
 
 bool IsGivenName(std::string_view w) {
-  static const Table kNames = {
+  static const WordSet kNames = {
       // Men
       "achim", "adam", "adrian", "albert", "albrecht", "alexander", "alfred", "ali", "andreas",
       u8"andré", "andre", "andrej", "anton", "armin", "arne", "arno", "arnold", "artur", "axel",
@@ -310,7 +321,7 @@ bool IsGivenName(std::string_view w) {
 
 bool IsJobWord(std::string_view w) {
   w = Bare(w);
-  static const Table kWords = {
+  static const WordSet kWords = {
       u8"geschäftsführer", u8"geschäftsführerin", u8"geschäftsführung", "inhaber", "inhaberin",
       "vertrieb", "verkauf", "leitung", "manager", "managerin", "assistenz", "sekretariat",
       "consultant", "engineer", "developer", "entwickler", "entwicklerin", "abteilung", "abt.",
@@ -354,7 +365,7 @@ bool IsJobWord(std::string_view w) {
 
 bool IsOrganisationWord(std::string_view w) {
   w = Bare(w);
-  static const Table kWords = {
+  static const WordSet kWords = {
       "praxis",    "kanzlei",   "verein",     "verband",    "stadt",     "gemeinde",
       "hotel",     "restaurant", "gasthaus",  "gasthof",    "institut",  u8"universität",
       "hochschule", "schule",   "stiftung",   u8"büro",       "agentur",   "zentrum",
@@ -398,7 +409,7 @@ bool IsOrganisationWord(std::string_view w) {
 
 bool IsCountryName(std::string_view w) {
   w = Bare(w);
-  static const Table kWords = {
+  static const WordSet kWords = {
       "germany",  "deutschland", "de",     "d",       "brd",     u8"österreich", "oesterreich",
       "austria",  "at",          "a",      "schweiz", "switzerland", "suisse", "svizzera",
       "ch",       "liechtenstein", "fl",   "li",      "luxemburg", "luxembourg", "lu",
@@ -410,7 +421,7 @@ bool IsCountryName(std::string_view w) {
 }
 
 bool IsLocalityConnector(std::string_view w) {
-  static const Table kWords = {"am", "an", "der", "dem", "den", "im", "in", "bei", "ob",
+  static const WordSet kWords = {"am", "an", "der", "dem", "den", "im", "in", "bei", "ob",
                                "unter", "vor", "auf", "a.", "a.d.", "i.", "v.d.", "b.",
                                "/", "-", "a.m.", "a.rh.", "o.", "u.", "zu", "ob", "vom",
                                "sankt", "st.", "bad", "d.", "in der", u8"über", "i.ob.",

@@ -42,8 +42,8 @@ bool IsPostBoxWord(std::string_view foldedWord);
 // "prof.", "dipl.-ing.", "med.") written before a name.
 bool IsSalutation(std::string_view foldedWord);
 bool IsTitleWord(std::string_view foldedWord);
-// Letters after a name ("mba", "ll.m.") and the marks of signing for
-// someone ("i.a.", "ppa."): no part of the name.
+// Letters after a name ("mba", "ll.m.") and the marks of signing for or
+// writing to someone ("i.a.", "ppa.", "z. hd."): no part of the name.
 bool IsPostNominal(std::string_view foldedWord);
 bool IsSigningMark(std::string_view foldedWord);
 // Particles that begin a family name ("von", "van", "zu", "de").
