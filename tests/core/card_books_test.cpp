@@ -10,6 +10,7 @@
 
 #include "core/base/error.h"
 #include "core/ui/drop_target.h"
+#include "core/vcard/vcard_card_text.h"
 #include "tests/support/temp_host.h"
 
 namespace vc {
