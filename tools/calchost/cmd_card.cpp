@@ -75,6 +75,20 @@ std::string ForTerminal(const std::string& ansi) {
 #endif
 }
 
+int PrintAddressLines(const std::vector<std::string>& lines, bool raw) {
+  if (raw) {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    const std::string bytes = vc::JoinLinesCrLf(lines);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  } else {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      std::printf("%2u: %s\n", unsigned(i), ForTerminal(lines[i]).c_str());
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 int RunCard(const Args& args) {
   std::string fileName;
   vc::ContactTargets targets{0, 1, 2, 3};
@@ -110,17 +124,7 @@ int RunCard(const Args& args) {
 
   const std::vector<std::string> lines =
       vc::ReadVCardAddressLines(fileName, targets, std::size_t(index));
-  if (raw) {
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-    const std::string bytes = vc::JoinLinesCrLf(lines);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  } else {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      std::printf("%2u: %s\n", unsigned(i), ForTerminal(lines[i]).c_str());
-  }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return PrintAddressLines(lines, raw);
 }
 
 }  // namespace calchost

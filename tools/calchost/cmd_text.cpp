@@ -3,13 +3,7 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 #include "core/base/error.h"
-#include "core/base/strings.h"
 #include "core/platform/platform.h"
 #include "core/text_address/text_address.h"
 #include "core/vcard/vcard_file_encoding.h"
@@ -85,17 +79,7 @@ int RunText(const Args& args) {
   if (address.truncated)
     std::fputs("calchost text: only the first 64 KB of the text were read\n", stderr);
   const std::vector<std::string> lines = vc::AddressLinesFromTextAddress(address, targets);
-  if (raw) {
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-    const std::string out = vc::JoinLinesCrLf(lines);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-  } else {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      std::printf("%2u: %s\n", unsigned(i), ForTerminal(lines[i]).c_str());
-  }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return PrintAddressLines(lines, raw);
 }
 
 }  // namespace calchost

@@ -30,5 +30,9 @@ bool ParseTargets(const std::string& text, vc::ContactTargets& targets);
 // ANSI text as a terminal shows it: unchanged on Windows, whose consoles of
 // this system run in the ANSI code page, UTF-8 elsewhere.
 std::string ForTerminal(const std::string& ansi);
+// The 44 address lines on stdout: numbered for reading, or with `raw` the
+// exact bytes the window stores under Helper (CR LF after each line).
+// Returns the exit code.
+int PrintAddressLines(const std::vector<std::string>& lines, bool raw);
 
 }  // namespace calchost
