@@ -7,6 +7,7 @@
 #include "core/ui/accessibility/text_field_accessible.h"
 #include "core/ui/edit_box.h"
 #include "shell/win32/accessible_object.h"
+#include "shell/win32/accessible_subclass.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/control_window.h"
 #include "shell/win32/win32_window_system.h"
@@ -23,9 +24,6 @@ class EditBoxWindow : public ControlWindow {
       : ControlWindow(system, edit),
         edit_(&edit),
         accessibility_(*this, std::make_unique<ui::TextFieldAccessible>(edit)) {}
-  ~EditBoxWindow() override {
-    if (subclassed_ && Handle()) ::RemoveWindowSubclass(Handle(), &EditProc, 0);
-  }
 
   ControlAccessibility* Accessibility() override { return edit_->Label ? &accessibility_ : nullptr; }
 
@@ -46,35 +44,16 @@ class EditBoxWindow : public ControlWindow {
 
   void SyncContent() override {
     ::SendMessageA(Handle(), EM_SETLIMITTEXT, WPARAM(edit_->MaxLength), 0);
-    if (edit_->Label && !subclassed_)
-      subclassed_ = ::SetWindowSubclass(Handle(), &EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (edit_->Label) subclass_.Attach(Handle());
     // Only a text the model set differs here; what the user typed is the
     // model's already, and setting it again would move the caret.
     if (WindowTextOf(Handle()) != edit_->Text()) ::SetWindowTextA(Handle(), edit_->Text().c_str());
   }
 
  private:
-  static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR /*id*/, DWORD_PTR data) {
-    auto* self = reinterpret_cast<EditBoxWindow*>(data);
-    if (message == WM_NCDESTROY) {
-      ::RemoveWindowSubclass(window, &EditProc, 0);
-      self->subclassed_ = false;
-    } else {
-      LRESULT result = 0;
-      bool handled = false;
-      try {
-        handled = self->accessibility_.HandleMessage(message, wParam, lParam, result);
-      } catch (...) {
-      }
-      if (handled) return result;
-    }
-    return ::DefSubclassProc(window, message, wParam, lParam);
-  }
-
   ui::EditBox* edit_;  // not owned
   ControlAccessibility accessibility_;
-  bool subclassed_ = false;
+  AccessibleSubclass subclass_{accessibility_};
 };
 
 }  // namespace

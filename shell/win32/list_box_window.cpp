@@ -8,6 +8,7 @@
 #include "core/ui/accessibility/list_box_accessible.h"
 #include "core/ui/list_box.h"
 #include "shell/win32/accessible_object.h"
+#include "shell/win32/accessible_subclass.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/gdi_helpers.h"
 #include "shell/win32/win32_window_system.h"
@@ -36,10 +37,6 @@ class ListBoxWindow : public ControlWindow {
         return std::nullopt;
       return r;
     };
-  }
-
-  ~ListBoxWindow() override {
-    if (subclassed_ && Handle()) ::RemoveWindowSubclass(Handle(), &ListProc, 0);
   }
 
   ControlAccessibility* Accessibility() override { return &accessibility_; }
@@ -98,35 +95,11 @@ class ListBoxWindow : public ControlWindow {
     // Setting the choice also scrolls it into view.
     if (int(::SendMessageA(Handle(), LB_GETCURSEL, 0, 0)) != list_->ItemIndex())
       ::SendMessageA(Handle(), LB_SETCURSEL, WPARAM(list_->ItemIndex()), 0);
-    if (!subclassed_)
-      subclassed_ = ::SetWindowSubclass(Handle(), &ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    subclass_.Attach(Handle());
     AnnounceChoice();
   }
 
  private:
-  // The system's list answers a screen reader without names for its rows:
-  // WM_GETOBJECT goes to the model's answer instead.
-  static LRESULT CALLBACK ListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR /*id*/, DWORD_PTR data) {
-    auto* self = reinterpret_cast<ListBoxWindow*>(data);
-    if (message == WM_NCDESTROY) {
-      ::RemoveWindowSubclass(window, &ListProc, 0);
-      self->subclassed_ = false;
-    } else {
-      LRESULT result = 0;
-      bool handled = false;
-      try {
-        handled = self->accessibility_.HandleMessage(message, wParam, lParam, result);
-      } catch (...) {
-      }
-      if (handled) return result;
-    }
-    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
-    // Coming into the list reads the chosen row.
-    if (message == WM_SETFOCUS) self->AnnounceChoice(true);
-    return result;
-  }
-
   // A new choice is said: the focus event for the row while the list has
   // the focus, and the selection event.
   void AnnounceChoice(bool focusArrived = false) {
@@ -169,7 +142,10 @@ class ListBoxWindow : public ControlWindow {
 
   ui::ListBox* list_;  // not owned
   ControlAccessibility accessibility_;
-  bool subclassed_ = false;
+  // Coming into the list reads the chosen row.
+  AccessibleSubclass subclass_{accessibility_, [this](UINT message) {
+                                 if (message == WM_SETFOCUS) AnnounceChoice(true);
+                               }};
   int announced_ = -1;  // the choice last said
 };
 

@@ -15,6 +15,7 @@
 #include "core/ui/accessibility/text_field_accessible.h"
 #include "core/ui/marked_text.h"
 #include "shell/win32/accessible_object.h"
+#include "shell/win32/accessible_subclass.h"
 #include "shell/win32/control_kinds.h"
 #include "shell/win32/unique_any.h"
 #include "shell/win32/win32_window_system.h"
@@ -45,7 +46,6 @@ class MarkedTextWindow : public ControlWindow {
   // The control goes before its library can.
   ~MarkedTextWindow() override {
     if (!Handle() || !::IsWindow(Handle())) return;
-    if (subclassed_) ::RemoveWindowSubclass(Handle(), &TextProc, 0);
     ::DestroyWindow(Handle());
   }
 
@@ -59,8 +59,7 @@ class MarkedTextWindow : public ControlWindow {
   bool ShowsCaption() const override { return false; }
 
   void SyncContent() override {
-    if (!subclassed_)
-      subclassed_ = ::SetWindowSubclass(Handle(), &TextProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    subclass_.Attach(Handle());
     if (shownText_ == text_->Text() && shownMarks_ == text_->Marks()) return;
     shownText_ = text_->Text();
     shownMarks_ = text_->Marks();
@@ -82,30 +81,10 @@ class MarkedTextWindow : public ControlWindow {
   }
 
  private:
-  // The control's own answer names it by its whole text: WM_GETOBJECT goes
-  // to the model's answer instead.
-  static LRESULT CALLBACK TextProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR /*id*/, DWORD_PTR data) {
-    auto* self = reinterpret_cast<MarkedTextWindow*>(data);
-    if (message == WM_NCDESTROY) {
-      ::RemoveWindowSubclass(window, &TextProc, 0);
-      self->subclassed_ = false;
-    } else {
-      LRESULT result = 0;
-      bool handled = false;
-      try {
-        handled = self->accessibility_.HandleMessage(message, wParam, lParam, result);
-      } catch (...) {
-      }
-      if (handled) return result;
-    }
-    return ::DefSubclassProc(window, message, wParam, lParam);
-  }
-
   ui::MarkedText* text_;  // not owned
   unique_hmodule library_;  // keeps the control's class registered
   ControlAccessibility accessibility_;
-  bool subclassed_ = false;
+  AccessibleSubclass subclass_{accessibility_};
   std::string shownText_;
   std::vector<ui::TextMark> shownMarks_;
 };
