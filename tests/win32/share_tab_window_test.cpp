@@ -14,32 +14,18 @@
 #include "core/base/strings.h"
 #include "core/host/exchange_table.h"
 #include "core/platform/cp1252.h"
-#include "core/vcard/vcard_writer.h"
 #include "shell/win32/com_object.h"
 #include "shell/win32/gdi_helpers.h"
 #include "tests/support/temp_host.h"
 #include "tests/win32/host_exchange.h"
 #include "tests/win32/module_files.h"
+#include "tests/win32/share_tab_fixture.h"
 #include "tests/win32/window_driver.h"
 
 namespace vc {
 namespace {
 
 using test::WindowDriver;
-
-std::vector<std::string> Record() {
-  std::vector<std::string> lines = test::HelperLines();
-  lines[10] = "Jörg";
-  lines[11] = "Weiß";
-  lines[12] = "Müller & Söhne";
-  lines[5] = "Königsallee 1";
-  lines[6] = "40212";
-  lines[7] = "Düsseldorf";
-  lines[13] = "0211 123";
-  return lines;
-}
-
-std::string Card() { return WriteVCard(Record(), ContactTargets{0, 1, 2, 3}); }
 
 std::string ClipboardBytes(const wchar_t* formatName, UINT format = 0) {
   if (!format) format = ::RegisterClipboardFormatW(formatName);
@@ -55,18 +41,6 @@ std::string ClipboardBytes(const wchar_t* formatName, UINT format = 0) {
   return bytes;
 }
 
-// The name a file group descriptor gives its first file.
-std::u16string DescribedName(const std::string& block) {
-  std::u16string name;
-  for (std::size_t at = 4 + 72; at + 1 < block.size(); at += 2) {
-    const char16_t unit = char16_t(static_cast<unsigned char>(block[at]) |
-                                   static_cast<unsigned char>(block[at + 1]) << 8);
-    if (!unit) break;
-    name += unit;
-  }
-  return name;
-}
-
 void PressCtrl(int key) {
   INPUT keys[4] = {};
   const WORD codes[4] = {VK_CONTROL, WORD(key), WORD(key), VK_CONTROL};
@@ -78,30 +52,12 @@ void PressCtrl(int key) {
   ::SendInput(4, keys, sizeof(INPUT));
 }
 
-// The child of the form that is 64 x 64 pixels: the tab's picture.
-BOOL CALLBACK TakePicture(HWND child, LPARAM found) {
-  RECT r{};
-  ::GetClientRect(child, &r);
-  if (r.right != 64 || r.bottom != 64 || !::IsWindowVisible(child)) return TRUE;
-  *reinterpret_cast<HWND*>(found) = child;
-  return FALSE;
-}
-
-HWND FindPicture(HWND form) {
-  HWND found = nullptr;
-  ::EnumChildWindows(form, TakePicture, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 TEST(share_tab_window, the_tab_shows_the_code_and_gives_the_card_by_copy_and_save) {
   test::TempHost host;
-  const std::string ini = test::TestProgramFolder() + "UserMode.INI";
-  std::ofstream(ini, std::ios::binary)
-      << "[MODE]\r\nVCard.Plugin.TelNum.Fieldnumber=0\r\nVCard.Plugin.cell.Fieldnumber=1\r\n"
-         "VCard.Plugin.FaxNum.Fieldnumber=2\r\nVCard.Plugin.email.Fieldnumber=3\r\n";
+  test::ShareTargetsIni ini;
   test::LoadedModule module;
   ASSERT_TRUE(module.Loaded());
-  test::HostExchange map(test::HostTable(Record()));
+  test::HostExchange map(test::HostTable(test::ShareRecord()));
   const std::string before = map.Bytes();
   const std::string saved = host.Path("gespeichert.vcf");
 
@@ -125,7 +81,7 @@ TEST(share_tab_window, the_tab_shows_the_code_and_gives_the_card_by_copy_and_sav
       WindowDriver::PostKey(tabs32, VK_RIGHT);
       WindowDriver::PostKey(tabs32, VK_RIGHT);
       HWND qr = nullptr;
-      WindowDriver::WaitUntil([&] { return (qr = FindPicture(form)) != nullptr; });
+      WindowDriver::WaitUntil([&] { return (qr = test::FindQrPicture(form)) != nullptr; });
       if (!qr) return;
       WindowDriver::Pause(200);  // painted
       ::GetWindowRect(qr, &picture);
@@ -170,7 +126,6 @@ TEST(share_tab_window, the_tab_shows_the_code_and_gives_the_card_by_copy_and_sav
     EXPECT_FALSE(driver.NetFired());
   }
   ::OleUninitialize();
-  ::DeleteFileA(ini.c_str());
 
   EXPECT_EQ(tabs, 3);
   // The picture lies below the tabs' row, inside the tab control.
@@ -180,8 +135,8 @@ TEST(share_tab_window, the_tab_shows_the_code_and_gives_the_card_by_copy_and_sav
   EXPECT_GT(dark, 400);
   EXPECT_GT(light, 400);
 
-  const std::string card = Card();
-  EXPECT_EQ(DescribedName(copiedDescriptor), u"J\u00F6rg Wei\u00DF.vcf");
+  const std::string card = test::ShareCard();
+  EXPECT_EQ(test::DescribedName(copiedDescriptor), u"J\u00F6rg Wei\u00DF.vcf");
   EXPECT_EQ(copiedContents.substr(0, card.size()), card);
   EXPECT_EQ(copiedVcard.substr(0, card.size()), card);
   const std::u16string text = Utf8ToUtf16(card);
