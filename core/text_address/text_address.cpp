@@ -1,6 +1,7 @@
 #include "core/text_address/text_address.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "core/text_address/text_address_block.h"
 #include "core/text_address/text_address_chars.h"
@@ -120,6 +121,55 @@ bool NextLineHoldsPostal(const std::string& t, const std::vector<Range>& lines, 
   return false;
 }
 
+// A person's heading at the line's start, or after one word that qualifies
+// it ("Alleiniger Geschäftsführer:", "Stellvertretende Vorsitzende:"), then
+// only with its colon. Returns the length up to the heading's end.
+std::size_t PersonHeadingAfterQualifier(const std::string& folded) {
+  if (const std::size_t n = PersonHeadingAt(folded)) return n;
+  const std::size_t space = folded.find(' ');
+  if (space == std::string::npos || space == 0 || space > 30) return 0;
+  for (std::size_t i = 0; i < space; ++i)
+    if (!IsLetterByte(folded[i]) && folded[i] != '-') return 0;
+  const std::string_view rest = std::string_view(folded).substr(space + 1);
+  const std::size_t n = PersonHeadingAt(rest);
+  if (n == 0) return 0;
+  const std::size_t colon = rest.find_first_not_of(' ', n);
+  if (colon == std::string_view::npos || rest[colon] != ':') return 0;
+  return space + 1 + n;
+}
+
+// Flowed text may break a name before its legal form ("Muster Computer-
+// Systeme" above "e.K., Hauptstr. 5"): a line that opens with a form ends the
+// name the line above ends with, after that line's last comma.
+bool FlowedLegalName(const std::string& t, const std::vector<Range>& lines, std::size_t first, std::size_t i,
+                     Range part, Range& name) {
+  if (i <= first) return false;
+  const std::string_view written = View(t, part);
+  const std::size_t n = LegalFormAt(Fold(written.substr(0, 48)));
+  if (n == 0 || Trim(t, Range{part.begin + n, part.end}, ".,;:").Size() > 0) return false;
+  bool capital = false;
+  for (std::size_t k = 0; k < n; ++k)
+    if (written[k] >= 'A' && written[k] <= 'Z') capital = true;
+  if (!capital) return false;
+  Range above = Trim(t, lines[i - 1]);
+  if (above.Empty()) return false;
+  const std::string_view a = View(t, above);
+  const std::size_t cut = a.find_last_of(",;:");
+  if (cut != std::string_view::npos) above.begin += cut + 1;
+  above = Trim(t, above);
+  const std::vector<Range> words = Words(t, above);
+  if (words.empty() || words.size() > 5) return false;
+  // Only a name's words: capitalised, or the small words that join them.
+  for (const Range& w : words) {
+    const std::string_view v = View(t, w);
+    const std::string f = Fold(v);
+    if (!(StartsWithCapital(v) || f == "&" || f == "und" || f == "-")) return false;
+    if (IsRegisterWord(f) || IsStreetWord(f) || v.find('@') != std::string_view::npos) return false;
+  }
+  name = Range{above.begin, part.begin + n};
+  return true;
+}
+
 bool HasRegisterWord(const std::string& t, Range r) {
   for (const Range& w : Words(t, r))
     if (IsRegisterWord(Fold(View(t, w)))) return true;
@@ -136,8 +186,9 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
   bool afterBlank = false;
   enum class Pending { None, Owner, Representative } pending = Pending::None;
   int pendingLeft = 0;
-  PhoneKind pendingPhone = PhoneKind::Telephone;
-  bool havePendingPhone = false;
+  // Labels alone on their lines, waiting for their values in order; -1 is a
+  // label of something else ("E-Mail:") that only holds its place.
+  std::deque<int> pendingLabels;
   for (std::size_t i = region.first; i < region.last; ++i) {
     Range line = Trim(t, lines[i]);
     if (line.Empty()) {
@@ -163,7 +214,7 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
       continue;
     }
     const std::size_t owner = OwnerHeadingAt(folded);
-    const std::size_t representative = owner ? 0 : PersonHeadingAt(folded);
+    const std::size_t representative = owner ? 0 : PersonHeadingAfterQualifier(folded);
     const bool endsWithColon = folded.back() == ':';
     if (excluded) {
       const bool sectionHeading =
@@ -198,6 +249,14 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
       }
       if (--pendingLeft <= 0) pending = Pending::None;
     }
+    if (!pendingLabels.empty()) {
+      std::string bare = folded;
+      while (!bare.empty() && (bare.back() == ':' || bare.back() == ' ')) bare.pop_back();
+      if (!bare.empty() && OtherLabelAt(bare) == bare.size()) {
+        pendingLabels.push_back(-1);
+        continue;
+      }
+    }
     // A heading that only names what follows: "Anschrift:", "Angaben gemäß
     // § 5 TMG"; with content after its colon, the content counts.
     Range content = line;
@@ -219,17 +278,27 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
     int nextLineHasPostal = -1;
     for (const Range& segment : Segments(t, content)) {
       if (const PhoneLabel* label = LoneLabel(t, segment)) {
-        pendingPhone = label->kind;
-        havePendingPhone = true;
+        pendingLabels.push_back(int(label->kind));
         continue;
       }
       const std::size_t phonesBefore = found.phones.size(), emailsBefore = found.emails.size();
       FindEmails(t, segment, found.emails);
-      FindPhones(t, segment, havePendingPhone ? &pendingPhone : nullptr, found.phones);
-      havePendingPhone = false;
+      const bool phonePending = !pendingLabels.empty() && pendingLabels.front() >= 0;
+      const PhoneKind pendingPhone = phonePending ? PhoneKind(pendingLabels.front()) : PhoneKind::Telephone;
+      FindPhones(t, segment, phonePending ? &pendingPhone : nullptr, found.phones);
       bool element = found.phones.size() > phonesBefore || found.emails.size() > emailsBefore;
+      if (element && !pendingLabels.empty())
+        pendingLabels.pop_front();
+      else
+        pendingLabels.clear();
       const std::vector<Range> parts = Parts(t, segment);
       const bool registerLine = HasRegisterWord(t, segment);
+      Range flowed;
+      if (!parts.empty() && !registerLine && parts[0].begin == line.begin &&
+          FlowedLegalName(t, lines, region.first, i, parts[0], flowed)) {
+        found.organisations.push_back(Findings::Place{i, flowed});
+        element = true;
+      }
       for (std::size_t p = 0; p < parts.size(); ++p) {
         // "..., Inh. Jörn Hansen, ...": a heading inside a one-line letterhead.
         const std::string partFolded = Fold(View(t, parts[p]));
@@ -269,6 +338,10 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
         if (!beforePostal.Empty() && FindStreet(t, beforePostal, postalFollows, street)) {
           found.streets.push_back(Findings::Place{i, street});
           element = true;
+          // "Muster GmbH Hauptstr. 5": the company's name before its street.
+          const Range before = Trim(t, Range{parts[p].begin, street.begin});
+          if (!registerLine && !before.Empty() && FindLegalName(t, before, organisation))
+            found.organisations.push_back(Findings::Place{i, organisation});
           continue;
         }
         if (!registerLine && FindLegalName(t, parts[p], organisation)) {

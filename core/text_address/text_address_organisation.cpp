@@ -29,8 +29,10 @@ bool IsNameJoiner(const std::string& f) {
 }
 
 // "Der Muster GmbH ..." at a sentence's start: the article is no part of the name.
+// "Fa." and "Firma" only say that a company's name follows.
 bool IsLeadingArticle(const std::string& f) {
-  return f == "der" || f == "die" || f == "das" || f == "den" || f == "dem" || f == "the";
+  return f == "der" || f == "die" || f == "das" || f == "den" || f == "dem" || f == "the" ||
+         f == "fa." || f == "firma";
 }
 
 // A form that is also a short word is taken only as it is written in names:
@@ -112,6 +114,7 @@ bool FindLegalName(const std::string& t, Range part, Range& name) {
             static_cast<unsigned char>(w[0]) == 0xE2 || IsNameJoiner(f)))
         break;
       if (IsRegisterWord(f)) break;
+      if (IsLeadingArticle(f) && first < k) break;
       --first;
     }
     while (first < k && (IsNameJoiner(FoldedWord(t, words[first])) || IsLeadingArticle(FoldedWord(t, words[first]))))

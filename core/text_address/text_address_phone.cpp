@@ -23,6 +23,7 @@ std::size_t CharLength(const std::string& t, std::size_t i) {
 std::size_t NumberEnd(const std::string& t, std::size_t i, std::size_t end) {
   std::size_t j = i;
   if (t[j] == '+') ++j;
+  if (j < end && t[j] == '+') ++j;
   int depth = 0;
   std::size_t last = i;
   while (j < end && IsNumberChar(t, j)) {
@@ -30,6 +31,9 @@ std::size_t NumberEnd(const std::string& t, std::size_t i, std::size_t end) {
     if (c == '(') {
       // A bracket that opens words ("(Zentrale)") ends the number.
       if (j + 1 >= end || !(IsAsciiDigit(t[j + 1]) || t[j + 1] == '+')) break;
+      if (j > i && IsAsciiDigit(t[j - 1]) && j + 2 < end && t[j + 2] == ')' &&
+          (j + 3 >= end || !(IsAsciiDigit(t[j + 3]) || t[j + 3] == ' ')))
+        break;
       ++depth;
     } else if (c == ')') {
       if (depth == 0) break;
@@ -115,16 +119,18 @@ bool OnlyJoiners(const std::string& t, std::size_t from, std::size_t to) {
   return true;
 }
 
-bool SegmentHasNoPhones(const std::string& t, Range segment) {
+// Where the first word that rules numbers out starts, or the segment's end.
+std::size_t FirstNoPhoneWord(const std::string& t, Range segment) {
   for (const Range& w : Words(t, segment))
-    if (IsNoPhoneWord(Fold(std::string_view(t.data() + w.begin, w.Size())))) return true;
-  return false;
+    if (IsNoPhoneWord(Fold(std::string_view(t.data() + w.begin, w.Size())))) return w.begin;
+  return segment.end;
 }
 
 bool StartsNumber(const std::string& t, std::size_t i, std::size_t begin, std::size_t end) {
   const char c = t[i];
   if (c == '+') {
-    if (!(i + 1 < end && IsAsciiDigit(t[i + 1]))) return false;
+    const std::size_t d = i + 1 < end && t[i + 1] == '+' ? i + 2 : i + 1;
+    if (!(d < end && IsAsciiDigit(t[d]))) return false;
   } else if (c == '(') {
     if (!(i + 1 < end && (IsAsciiDigit(t[i + 1]) || t[i + 1] == '+'))) return false;
   } else if (!IsAsciiDigit(c)) {
@@ -150,7 +156,8 @@ const PhoneLabel* LoneLabel(const std::string& t, Range segment) {
 
 void FindPhones(const std::string& t, Range segment, const PhoneKind* pending,
                 std::vector<FoundPhone>& out) {
-  if (SegmentHasNoPhones(t, segment)) return;
+  const std::size_t noPhonesFrom = FirstNoPhoneWord(t, segment);
+  if (noPhonesFrom < segment.end) segment.end = noPhonesFrom;
   std::size_t previousEnd = segment.begin;
   bool havePrevious = false;
   PhoneKind previousKind = PhoneKind::Telephone;

@@ -98,8 +98,10 @@ bool FindPostal(const std::string& t, Range part, FoundPostal& found) {
     const std::string_view w = View(t, words[k]);
     std::size_t at = CodeInWord(w);
     if (at == std::string_view::npos) continue;
-    const bool countryBefore = k >= 1 && IsCountryCodeWord(View(t, words[k - 1]));
-    const bool placeOk = k == 0 || (k == 1 && countryBefore) ||
+    const bool dashed = k >= 2 && (View(t, words[k - 1]) == "-" || View(t, words[k - 1]) == "\xe2\x80\x93") &&
+                        IsCountryCodeWord(View(t, words[k - 2]));
+    const bool countryBefore = dashed || (k >= 1 && IsCountryCodeWord(View(t, words[k - 1])));
+    const bool placeOk = k == 0 || (k == 1 && countryBefore) || (k == 2 && dashed) ||
                          IsHouseNumber(View(t, words[k - 1])) ||
                          (k >= 1 && View(t, words[k - 1]).back() == ':');
     if (!placeOk) continue;
@@ -115,6 +117,7 @@ bool FindPostal(const std::string& t, Range part, FoundPostal& found) {
           LegalFormAt(f) == f.size())
         break;
       const bool bracket = lw.front() == '(';
+      if (bracket && lw.find(')') == std::string_view::npos) break;
       if (m == first) {
         if (!StartsWithCapital(lw)) break;
       } else if (!StartsWithCapital(lw) && !bracket && !IsLocalityConnector(f) &&
@@ -135,7 +138,8 @@ bool FindPostal(const std::string& t, Range part, FoundPostal& found) {
     if (locality.Empty() || !HasLetter(View(t, locality))) continue;
     found.code = Range{words[k].begin + at, words[k].end};
     found.locality = locality;
-    found.whole = Range{countryBefore ? words[k - 1].begin : words[k].begin, locality.end};
+    found.whole = Range{dashed ? words[k - 2].begin : countryBefore ? words[k - 1].begin : words[k].begin,
+                        locality.end};
     return true;
   }
   return false;
@@ -149,6 +153,22 @@ bool FindStreet(const std::string& t, Range part, bool postalFollows, Range& str
       words.erase(words.begin(), words.begin() + std::ptrdiff_t(k + 1));
       break;
     }
+  for (std::size_t k = words.size(); k-- > 1;) {
+    const std::string f = FoldedBare(t, words[k - 1]);
+    if (LegalFormAt(f) == f.size() && !f.empty()) {
+      words.erase(words.begin(), words.begin() + std::ptrdiff_t(k));
+      break;
+    }
+  }
+  if (words.size() == 1 && postalFollows) {
+    const std::string_view w = View(t, words[0]);
+    const std::string f = FoldedBare(t, words[0]);
+    if (StartsWithCapital(w) && !HasDigit(w) && IsStreetWord(f) && !IsOrganisationWord(f) &&
+        !IsPostBoxWord(f) && w.back() != ':' && w.find('@') == std::string_view::npos) {
+      street = Trim(t, words[0], ",;");
+      return true;
+    }
+  }
   if (words.size() < 2 || words.size() > 9) return false;
   // The house number: the last word, or "12 a", or "3 - 5".
   std::size_t numberStart = words.size() - 1;

@@ -147,7 +147,9 @@ std::size_t LegalFormAt(std::string_view f) {
       u8"stiftung bürgerlichen rechts", "e.u.", u8"kdör", u8"adör", u8"aör", "b.v.",
       "s.r.l.", "srl", "s.p.a.", "a.s.", "n.v.", "co. kg", "& co. kg", "& partner", "und partner",
       "& partner mbb", "& partner partg mbb", u8"& partner rechtsanwälte",
-      "kg a.a.",
+      "kg a.a.", u8"gesellschaft mit beschränkter haftung", "aktiengesellschaft",
+      "kommanditgesellschaft", "offene handelsgesellschaft", "eingetragener verein",
+      "eingetragene genossenschaft", "partnerschaftsgesellschaft",
   };
   const std::size_t n = LongestAtStart(f, kForms);
   if (n == 0) return 0;
@@ -204,6 +206,7 @@ bool IsSalutation(std::string_view w) {
 
 bool IsTitleWord(std::string_view w) {
   static const WordSet kWords = {
+      "eur.ing.", "eur-ing.",
       "dr.",      "prof.",     "dr.-ing.",  "dr.ing.",    "dipl.-ing.", "dipl.ing.", "dipl.",
       "dipl.-kfm.", "dipl.-kffr.", "dipl.-kff.", "dipl.-inf.", "dipl.-inform.", "dipl.-psych.",
       "dipl.-betriebsw.", "dipl.-volksw.", "dipl.-phys.", "dipl.-chem.", "dipl.-biol.",
@@ -555,7 +558,8 @@ std::size_t ExcludedHeadingAt(std::string_view line) {
              "webdesign", "web design", "webdesign und umsetzung", "hosting", "hoster", "webhosting",
              "realisierung", "konzept", "konzept und design", "konzeption", "gestaltung",
              "bildnachweis", "bildnachweise", "bildquellen", "bildrechte", "fotos", "fotonachweis",
-             "fotografie", "technische umsetzung", "programmierung", "umsetzung", "design",
+             "fotografie", "fotografien", "grafisches design", "grafik",
+             "grafik und design", "grafikdesign", "technische umsetzung", "programmierung", "umsetzung", "design",
              "design und umsetzung", "quellenangaben", "urheberrecht", "haftung",
              "haftungsausschluss", u8"haftung für inhalte", u8"haftung für links", "layout",
              "website", "webseite", "internetauftritt", "entwicklung", "credits",
@@ -579,7 +583,9 @@ std::size_t PlainHeadingAt(std::string_view line) {
              "offenlegung", "informationspflicht", "imprint", "contact", "legal notice",
              "address", "herausgegeben von", "betreiber der website", "firma", "firmenname",
              "name", "unternehmen", "verein", "praxis", "kanzlei", "einrichtung",
-             "unternehmensangaben", "angaben zum unternehmen", "anbieterkennzeichnung",
+             "unternehmensangaben", "angaben zum unternehmen",
+             "angaben zum diensteanbieter", "angaben zum anbieter", "angaben zum betreiber",
+             "angaben zur verantwortlichen stelle", "angaben zum verantwortlichen", "anbieterkennzeichnung",
              "rechtliche hinweise", "kontaktaufnahme", "kontaktformular",
              "der verantwortliche", "verantwortlicher im sinne", "name und anschrift",
              "name und kontakt", "name und kontaktdaten", "office", u8"büro",

@@ -64,6 +64,12 @@ TEST(text_address_corpus, fields_and_blocks_right) {
   ASSERT_GE(names.size(), 30u);
   std::size_t fieldsRight = 0, fieldCount = 0, blocksRight = 0;
   std::map<std::string, int> missesByField;
+  // Figures per kind of block ("real", "written", "held"): the held-out
+  // blocks show how the rules do on text they were not tuned on.
+  struct Tally {
+    std::size_t fieldsRight = 0, fieldCount = 0, blocksRight = 0, blocks = 0;
+  };
+  std::map<std::string, Tally> byKind;
   for (const std::string& name : names) {
     const std::string text = ReadFile(Dir() + name + ".txt");
     ASSERT_FALSE(text.empty()) << name;
@@ -72,11 +78,15 @@ TEST(text_address_corpus, fields_and_blocks_right) {
     const std::map<std::string, std::string> got = Fields(address);
     bool blockRight = true;
     bool expectsNothing = true;
+    Tally& kind = byKind[name.substr(0, name.find('-'))];
+    ++kind.blocks;
     for (const char* field : kFields) {
       ++fieldCount;
+      ++kind.fieldCount;
       if (!expected.at(field).empty()) expectsNothing = false;
       if (got.at(field) == expected.at(field)) {
         ++fieldsRight;
+        ++kind.fieldsRight;
       } else {
         blockRight = false;
         ++missesByField[field];
@@ -88,12 +98,19 @@ TEST(text_address_corpus, fields_and_blocks_right) {
     if (expectsNothing) {
       EXPECT_FALSE(address.Found()) << name;
     }
-    if (blockRight) ++blocksRight;
+    if (blockRight) {
+      ++blocksRight;
+      ++kind.blocksRight;
+    }
   }
   std::printf("corpus: %u of %u fields right (%.1f %%), %u of %u blocks right (%.1f %%)\n",
               unsigned(fieldsRight), unsigned(fieldCount), 100.0 * double(fieldsRight) / double(fieldCount),
               unsigned(blocksRight), unsigned(names.size()),
               100.0 * double(blocksRight) / double(names.size()));
+  for (const auto& k : byKind)
+    std::printf("  %s: %u of %u fields right, %u of %u blocks right\n", k.first.c_str(),
+                unsigned(k.second.fieldsRight), unsigned(k.second.fieldCount),
+                unsigned(k.second.blocksRight), unsigned(k.second.blocks));
   for (const auto& miss : missesByField) std::printf("  misses in %s: %d\n", miss.first.c_str(), miss.second);
 }
 

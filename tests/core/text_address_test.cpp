@@ -96,6 +96,36 @@ TEST(text_address, the_organisation_ends_with_its_legal_form) {
   });
 }
 
+// How other pages write what the rules above read: a legal form written
+// out, a company named in a sentence or broken across lines, a name before
+// its street, labels stacked above their values.
+TEST(text_address, names_streets_and_labels_as_pages_write_them) {
+  ExpectCases({
+      {u8"Muster Gesellschaft mit beschränkter Haftung\nHauptstr. 5\n12345 Berlin", kOrganisation,
+       "Muster Gesellschaft mit beschr\xe4nkter Haftung"},
+      {u8"Die Leistungen der Fa. Muster Hydraulik GmbH erfolgen nach diesen Bedingungen.\nTel. 030 1234567",
+       kOrganisation, "Muster Hydraulik GmbH"},
+      {u8"Wir, Muster Computer-Systeme\ne.K., Hauptstr. 5, 12345 Berlin", kOrganisation,
+       "Muster Computer-Systeme e.K."},
+      {u8"muster software GmbH Hauptstr. 5, 12345 Berlin", kOrganisation, "muster software GmbH"},
+      {u8"muster software GmbH Hauptstr. 5, 12345 Berlin", kStreet, "Hauptstr. 5"},
+      {u8"Max Muster\nMusterweg\n12345 Berlin", kStreet, "Musterweg"},
+      {u8"Muster AG\nCH - 8005 Zürich", kPostal, "8005"},
+      {u8"der Muster GmbH, Hauptstr. 5, 12345 Berlin (im Folgenden Lieferant)", kLocality, "Berlin"},
+      {u8"Muster e.V.\nTelefon:\nFax:\nE-Mail:\n030 1234567\n030 1234568\ninfo@muster.de", kTelephone,
+       "030 1234567"},
+      {u8"Muster e.V.\nTelefon:\nFax:\nE-Mail:\n030 1234567\n030 1234568\ninfo@muster.de", kFax, "030 1234568"},
+      {u8"Muster AG\nTelefon: ++41 (0)52 740 11 11", kTelephone, "++41 (0)52 740 11 11"},
+      {u8"Muster GmbH\nTelefon: 030/123456(2)", kTelephone, "030/123456"},
+      {u8"+49 431 54 99 45 info@muster.de Montag – Freitag: 7:30 Uhr bis 16:15 Uhr", kTelephone,
+       "+49 431 54 99 45"},
+      {u8"Muster GmbH\nTel. 030 1234567\nAlleiniger Geschäftsführer: Max Muster", kFamily, "Muster"},
+      {u8"Muster GmbH\nTel. 030 1234567\nGeschäftsführer:\nEur.Ing. Max Muster", kPrefix, "Eur.Ing."},
+      {u8"Muster GmbH\nTel. 030 1234567\n\nGrafisches Design\nBeispiel GmbH\nTel. 030 7654321", kTelephone,
+       "030 1234567"},
+  });
+}
+
 TEST(text_address, the_street_is_the_first_with_its_own_postal_code) {
   ExpectCases({
       {u8"Musterstraße 12a\n12345 Berlin", kStreet, "Musterstraße 12a"},
