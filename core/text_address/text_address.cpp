@@ -276,7 +276,9 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
     // Asked once per line, not once per piece: a long line of commas would
     // otherwise read the next line again for each piece.
     int nextLineHasPostal = -1;
-    for (const Range& segment : Segments(t, content)) {
+    const std::vector<Range> segments = Segments(t, content);
+    for (std::size_t s = 0; s < segments.size(); ++s) {
+      const Range& segment = segments[s];
       if (const PhoneLabel* label = LoneLabel(t, segment)) {
         pendingLabels.push_back(int(label->kind));
         continue;
@@ -331,6 +333,12 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
         }
         bool postalFollows = postalHere;
         if (!postalFollows && p + 1 < parts.size()) postalFollows = FindPostal(t, parts[p + 1], postal);
+        // "Muster Vertrieb · Auf der Schläfe 1 · 57078 Siegen": the postal
+        // code in the letterhead's next piece.
+        if (!postalFollows && p + 1 == parts.size() && s + 1 < segments.size()) {
+          const std::vector<Range> nextParts = Parts(t, segments[s + 1]);
+          if (!nextParts.empty()) postalFollows = FindPostal(t, nextParts[0], postal);
+        }
         if (!postalFollows) {
           if (nextLineHasPostal < 0) nextLineHasPostal = NextLineHoldsPostal(t, lines, i, region.last);
           postalFollows = nextLineHasPostal > 0;
@@ -427,7 +435,8 @@ bool ChoosePerson(const std::string& t, const std::vector<Range>& lines, const A
   personLine = std::string::npos;
   if (region.greeting != std::string::npos) {
     // The sender: the first name after the greeting; a full name wins over
-    // a given name alone just before it ("Hans" above "Hans Muster").
+    // a single word just before it ("Hans" above "Hans Muster", "Dr. Hans
+    // Muster" under the "-- " below the mail's "Hans").
     PersonName single;
     bool haveSingle = false;
     std::size_t seen = 0;
@@ -436,7 +445,7 @@ bool ChoosePerson(const std::string& t, const std::vector<Range>& lines, const A
       if (++seen > 4) break;
       PersonName name;
       if (!ReadPersonName(t, n.range, NameEvidence::Told, name)) continue;
-      if (!name.family.empty()) {
+      if (!name.family.empty() && !name.given.empty()) {
         person = name;
         personLine = n.line;
         return true;
@@ -466,6 +475,18 @@ bool ChoosePerson(const std::string& t, const std::vector<Range>& lines, const A
   }
   (void)lines;
   return false;
+}
+
+bool StartsWithSectionNumber(std::string_view s) {
+  std::size_t i = 0;
+  if (!s.empty() && (s[0] == 'I' || s[0] == 'V' || s[0] == 'X')) {
+    while (i < s.size() && (s[i] == 'I' || s[i] == 'V' || s[i] == 'X')) ++i;
+    return i < s.size() && s[i] == '.' && i + 1 < s.size() && s[i + 1] == ' ';
+  }
+  if (i >= s.size() || !IsAsciiDigit(s[i])) return false;
+  while (i < s.size() && (IsAsciiDigit(s[i]) || s[i] == '.')) ++i;
+  // "1." or "1.2" and a word after it; "12345 Berlin" is no section.
+  return i < s.size() && s[i] == ' ' && i <= 6 && s.find('.') < i;
 }
 
 bool IsJobLine(const std::string& t, Range r) {
@@ -503,6 +524,9 @@ bool ChooseOrganisation(const std::string& t, const std::vector<Range>& lines, c
     if (Words(t, n.range).size() > 7 || s.back() == ':' || s.back() == '.' ||
         s.find("\xc2\xa7") != std::string_view::npos)
       continue;
+    // "1. Geltungsbereich", "I. Verantwortlichkeit", "1.2 Kontakt": a
+    // numbered section's heading names no organisation.
+    if (StartsWithSectionNumber(s)) continue;
     PersonName asPerson;
     if (ReadPersonName(t, n.range, NameEvidence::Known, asPerson)) continue;
     if (IsJobLine(t, n.range)) continue;

@@ -67,7 +67,43 @@ std::size_t ExtendToLastForm(const std::string& t, const std::vector<Range>& wor
 
 bool FindLegalName(const std::string& t, Range part, Range& name) {
   const std::vector<Range> words = Words(t, part);
-  for (std::size_t k = 1; k < words.size(); ++k) {
+  // Back from the word at k over the capitalised words and the small words
+  // that join them: where the name begins.
+  auto nameStart = [&](std::size_t k) {
+    std::size_t first = k;
+    while (first > 0) {
+      const std::string_view w = View(t, words[first - 1]);
+      const std::string f = FoldedWord(t, words[first - 1]);
+      if (w.back() == ':' || w.back() == ',' || w.back() == ';' || f.empty()) break;
+      if (!(StartsWithCapital(w) || IsAsciiDigit(w[0]) || w[0] == '"' || w[0] == '(' ||
+            static_cast<unsigned char>(w[0]) == 0xE2 || IsNameJoiner(f)))
+        break;
+      if (IsRegisterWord(f)) break;
+      if (IsLeadingArticle(f) && first < k) break;
+      --first;
+    }
+    return first;
+  };
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    // "Raabe Verlags-GmbH": the form joined to the name's last word.
+    {
+      const std::string_view w = View(t, words[k]);
+      const std::size_t hyphen = w.rfind('-');
+      if (hyphen != std::string_view::npos && hyphen >= 2 && StartsWithCapital(w)) {
+        const Range form = Trim(t, Range{words[k].begin + hyphen + 1, words[k].end}, ",;:");
+        const std::string f = Fold(View(t, form));
+        const std::size_t n = f.empty() ? 0 : LegalFormAt(f);
+        if (n && n == f.size() && WrittenAsForm(View(t, form), n)) {
+          std::size_t first = nameStart(k);
+          while (first < k && (IsNameJoiner(FoldedWord(t, words[first])) ||
+                               IsLeadingArticle(FoldedWord(t, words[first]))))
+            ++first;
+          name = Trim(t, Range{words[first].begin, form.end}, ",;:");
+          return true;
+        }
+      }
+    }
+    if (k == 0) continue;
     const Range from{words[k].begin, part.end};
     std::string_view written = View(t, from);
     // "(haftungsbeschränkt)" and "„Muster“ GmbH": a quote or bracket before
@@ -105,18 +141,7 @@ bool FindLegalName(const std::string& t, Range part, Range& name) {
       }
     }
     // The name: back over capitalised words and the words that join them.
-    std::size_t first = k;
-    while (first > 0) {
-      const std::string_view w = View(t, words[first - 1]);
-      const std::string f = FoldedWord(t, words[first - 1]);
-      if (w.back() == ':' || w.back() == ',' || w.back() == ';' || f.empty()) break;
-      if (!(StartsWithCapital(w) || IsAsciiDigit(w[0]) || w[0] == '"' || w[0] == '(' ||
-            static_cast<unsigned char>(w[0]) == 0xE2 || IsNameJoiner(f)))
-        break;
-      if (IsRegisterWord(f)) break;
-      if (IsLeadingArticle(f) && first < k) break;
-      --first;
-    }
+    std::size_t first = nameStart(k);
     while (first < k && (IsNameJoiner(FoldedWord(t, words[first])) || IsLeadingArticle(FoldedWord(t, words[first]))))
       ++first;
     if (first == k) continue;

@@ -169,6 +169,22 @@ bool FindStreet(const std::string& t, Range part, bool postalFollows, Range& str
       return true;
     }
   }
+  // "Hauffstr.1", "Musterstraße12": the house number glued to its street word.
+  if (!words.empty() && words.size() <= 4) {
+    const std::string_view last = View(t, words.back());
+    const std::size_t digit = last.find_first_of("0123456789");
+    bool capitalised = true;
+    for (const Range& w : words)
+      if (&w != &words.back() && !StartsWithCapital(View(t, w)) && !IsLocalityConnector(FoldedBare(t, w)))
+        capitalised = false;
+    const Range number =
+        digit == std::string_view::npos ? Range{} : Trim(t, Range{words.back().begin + digit, words.back().end}, ",;");
+    if (digit != std::string_view::npos && digit >= 3 && capitalised && StartsWithCapital(View(t, words[0])) &&
+        IsHouseNumber(View(t, number)) && IsStreetWord(Fold(last.substr(0, digit)))) {
+      street = Trim(t, Range{words[0].begin, words.back().end}, ",;");
+      return true;
+    }
+  }
   if (words.size() < 2 || words.size() > 9) return false;
   // The house number: the last word, or "12 a", or "3 - 5".
   std::size_t numberStart = words.size() - 1;

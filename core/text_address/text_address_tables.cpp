@@ -453,7 +453,10 @@ bool IsGreeting(std::string_view line) {
       "herzlichen gruss", u8"besten gruß", "besten gruss", u8"schönen gruß", u8"schönen gruss",
       u8"gruß", "gruss", u8"grüße", u8"grüsse", "gruesse", "mfg", "lg", "vg", "bg", u8"beste grüße aus",
       "best regards", "kind regards", "warm regards", "regards", "best wishes", "best",
-      "cheers", "thanks and regards", "many thanks", u8"vielen dank und viele grüße",
+      "cheers", "thanks and regards", "many thanks", "thanks and best regards",
+      "thanks and kind regards", "thanks & regards", "thanks & best regards", "thanks, regards",
+      "best regards and thanks", u8"danke und viele grüße", u8"danke und beste grüße",
+      u8"vielen dank und freundliche grüße", u8"vielen dank und mit freundlichen grüßen", u8"vielen dank und viele grüße",
       u8"vielen dank und beste grüße", u8"danke und gruß", "hochachtungsvoll", "herzlichst",
       "servus", "ciao", u8"liebe grüße aus", "en gruess", u8"liebi grüess", u8"fründlichi grüess",
       u8"freundliche grüsse aus", "sincerely", "yours sincerely", "yours faithfully",
@@ -590,7 +593,10 @@ std::size_t PlainHeadingAt(std::string_view line) {
              "der verantwortliche", "verantwortlicher im sinne", "name und anschrift",
              "name und kontakt", "name und kontaktdaten", "office", u8"büro",
              "vereinssitz", u8"geschäftsstelle", "zentrale", "hauptverwaltung", "anfahrt",
-             "website", "internet", "web", "homepage", "email", "e-mail", "mail"});
+             "website", "internet", "web", "homepage", "email", "e-mail", "mail",
+             u8"allgemeine geschäftsbedingungen", "allgemeine verkaufsbedingungen",
+             "allgemeine lieferbedingungen", "agb", u8"datenschutzerklärung", "datenschutzhinweise",
+             "privacy policy", "terms and conditions", "general terms and conditions"});
 }
 
 std::size_t OtherLabelAt(std::string_view line) {
