@@ -301,13 +301,22 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
         found.organisations.push_back(Findings::Place{i, flowed});
         element = true;
       }
+      bool registerSeen = false;
       for (std::size_t p = 0; p < parts.size(); ++p) {
         // "..., Inh. Jörn Hansen, ...": a heading inside a one-line letterhead.
-        const std::string partFolded = Fold(View(t, parts[p]));
+        std::string partFolded = Fold(View(t, parts[p]));
+        Range headed = parts[p];
+        // "..., diese vertreten durch den Geschäftsführer Max Muster": the
+        // heading inside a sentence's piece.
+        const std::size_t within = partFolded.find(" vertreten durch ");
+        if (!OwnerHeadingAt(partFolded) && !PersonHeadingAt(partFolded) && within != std::string::npos) {
+          headed.begin += within + 1;
+          partFolded.erase(0, within + 1);
+        }
         const std::size_t partOwner = OwnerHeadingAt(partFolded);
         const std::size_t partRepresentative = partOwner ? 0 : PersonHeadingAt(partFolded);
         if (partOwner || partRepresentative) {
-          const Range rest = AfterHeading(t, parts[p], partOwner ? partOwner : partRepresentative);
+          const Range rest = AfterHeading(t, headed, partOwner ? partOwner : partRepresentative);
           PersonName name;
           if (!rest.Empty() && ReadHeadingName(t, rest, name)) {
             if (partOwner && !found.haveOwner) found.owner = name, found.haveOwner = true;
@@ -352,7 +361,10 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
             found.organisations.push_back(Findings::Place{i, organisation});
           continue;
         }
-        if (!registerLine && FindLegalName(t, parts[p], organisation)) {
+        // On a line with register data, a name only before it ("uns, der
+        // Muster GmbH, Hauptstr. 5, 12345 Köln, Amtsgericht Köln, HRB 1").
+        if (registerLine && HasRegisterWord(t, parts[p])) registerSeen = true;
+        if ((!registerLine || !registerSeen) && FindLegalName(t, parts[p], organisation)) {
           found.organisations.push_back(Findings::Place{i, organisation});
           element = true;
         }

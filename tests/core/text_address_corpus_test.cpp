@@ -120,11 +120,11 @@ TEST(text_address_corpus, fields_and_blocks_right) {
                 unsigned(k.second.fieldsRight), unsigned(k.second.fieldCount),
                 unsigned(k.second.blocksRight), unsigned(k.second.blocks));
   for (const auto& miss : missesByField) std::printf("  misses in %s: %d\n", miss.first.c_str(), miss.second);
-  // The second held-out set's figures when it was first scored (raise them
-  // as rules improve; a rule that loses ground on it fails here).
+  // The second held-out set's figures as the rules stand (192 fields and 6
+  // blocks when it was first scored); a rule that loses ground on it fails.
   const Tally& held2 = byKind["held2"];
-  EXPECT_GE(held2.fieldsRight, 192u);
-  EXPECT_GE(held2.blocksRight, 6u);
+  EXPECT_GE(held2.fieldsRight, 205u);
+  EXPECT_GE(held2.blocksRight, 12u);
 }
 
 }  // namespace

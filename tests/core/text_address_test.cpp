@@ -58,6 +58,14 @@ TEST(text_address, the_person_is_the_sender_owner_or_representative) {
       {u8"Muster AG\nTel. 030 1234567\nAufsichtsrat: Prof. Karl Meier (Vorsitzender)", kFamily, ""},
       // "Vertreten durch: Die Vorstandschaft." names nobody.
       {u8"Muster e.V.\n12345 Berlin\nVertreten durch:\nDie Vorstandschaft.", kFamily, ""},
+      // A greeting of several words; a full name under the "-- " wins over
+      // the single word above it, and either over the managing director.
+      {u8"> quoted\n\nThanks and best regards,\nHans\n\n-- \nMuster GmbH | Hauptstr. 5 | 12345 Berlin\n"
+       u8"Geschäftsführer: Max Beispiel",
+       kGiven, "Hans"},
+      {u8"Cheers,\n\nJens\n-- \nDr. Jens Albers          Storage Architect\nja@muster.de   +49 911 1234567\n"
+       u8"Muster GmbH, Hauptstr. 5, 90409 Nürnberg",
+       kFamily, "Albers"},
   });
 }
 
@@ -123,6 +131,24 @@ TEST(text_address, names_streets_and_labels_as_pages_write_them) {
       {u8"Muster GmbH\nTel. 030 1234567\nGeschäftsführer:\nEur.Ing. Max Muster", kPrefix, "Eur.Ing."},
       {u8"Muster GmbH\nTel. 030 1234567\n\nGrafisches Design\nBeispiel GmbH\nTel. 030 7654321", kTelephone,
        "030 1234567"},
+      // A form joined by a hyphen; a house number glued to its street word.
+      {u8"Impressum\n\nDr. Max Muster Verlags-GmbH\nPostfach 10 20 30\n70034 Stuttgart", kOrganisation,
+       "Dr. Max Muster Verlags-GmbH"},
+      {u8"zwischen der Muster Agentur, Inhaber Max Muster, Hauptstr.1, 12345 Berlin (im Folgenden …)", kStreet,
+       "Hauptstr.1"},
+      // A numbered heading or a document's title is no organisation.
+      {u8"I. Verantwortlichkeit\n\nErika Muster\nBergstrasse 5B\n8212 Neuhausen am Rheinfall", kOrganisation, ""},
+      {u8"Allgemeine Geschäftsbedingungen\nMuster Webdesign, Hauptstr. 1, 12345 Berlin", kOrganisation, ""},
+      // A street without a street word before the letterhead's next piece.
+      {u8"Muster Vertrieb · Auf der Schanze 1 · 12345 Berlin", kStreet, "Auf der Schanze 1"},
+      // The representative inside a sentence; the name before the register data.
+      {u8"uns, der Muster Groß- und Einzelhandel GmbH & Co. KG, Hauptstr. 5, 12345 Köln, Amtsgericht Köln, "
+       u8"HRA 1234, vertreten durch die Muster Verwaltungs GmbH, diese vertreten durch den Geschäftsführer "
+       u8"Max Muster, über diesen Shop",
+       kFamily, "Muster"},
+      {u8"uns, der Muster Gross- und Einzelhandel GmbH & Co. KG, Hauptstr. 5, 12345 Köln, Amtsgericht Köln, "
+       u8"HRA 1234, vertreten durch die Muster Verwaltungs GmbH",
+       kOrganisation, "Muster Gross- und Einzelhandel GmbH & Co. KG"},
   });
 }
 
