@@ -501,10 +501,20 @@ bool StartsWithSectionNumber(std::string_view s) {
   return i < s.size() && s[i] == ' ' && i <= 6 && s.find('.') < i;
 }
 
+// A person's role ("Leitung Vertrieb", "Vertrieb"), not a business whose
+// name holds a word that is also a department's ("Import & Produkte Vertrieb").
 bool IsJobLine(const std::string& t, Range r) {
-  for (const Range& w : Words(t, r))
-    if (IsJobWord(Fold(View(t, w)))) return true;
-  return false;
+  bool job = false, other = false;
+  for (const Range& w : Words(t, r)) {
+    const std::string f = Fold(View(t, w));
+    if (IsJobWord(f)) {
+      if (!IsOrganisationWord(f)) return true;
+      job = true;
+    } else if (f != "&" && f != "und" && f != "-" && f != "/") {
+      other = true;
+    }
+  }
+  return job && !other;
 }
 
 bool ChooseOrganisation(const std::string& t, const std::vector<Range>& lines, const NonEmptyLines& nonEmpty,

@@ -101,6 +101,10 @@ TEST(text_address, the_organisation_ends_with_its_legal_form) {
       {u8"Alpha GmbH\nBeta AG\n12345 Berlin", kOrganisation, "Alpha GmbH"},
       // A private person has none.
       {u8"Max Muster\nHauptstr. 5\n12345 Berlin", kOrganisation, ""},
+      // A role is no name line; a name with a department's word is.
+      {u8"Max Muster\nVertrieb\nHauptstr. 5\n12345 Berlin", kOrganisation, ""},
+      {u8"Import & Muster Vertrieb\nInh. Max Muster\nHauptstr. 5\n12345 Berlin", kOrganisation,
+       "Import & Muster Vertrieb"},
   });
 }
 
