@@ -1,6 +1,7 @@
 #include "core/text_address/text_address.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 
 #include "core/text_address/text_address_block.h"
@@ -313,8 +314,30 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
           headed.begin += within + 1;
           partFolded.erase(0, within + 1);
         }
-        const std::size_t partOwner = OwnerHeadingAt(partFolded);
-        const std::size_t partRepresentative = partOwner ? 0 : PersonHeadingAt(partFolded);
+        std::size_t partOwner = OwnerHeadingAt(partFolded);
+        std::size_t partRepresentative = partOwner ? 0 : PersonHeadingAt(partFolded);
+        // "Manager: Max Muster, Geschäftsführer": the role after the name.
+        if (!partOwner && !partRepresentative && p + 1 < parts.size()) {
+          std::string roleFolded = Fold(View(t, parts[p + 1]));
+          while (!roleFolded.empty() && std::strchr(".;:)", roleFolded.back())) roleFolded.pop_back();
+          const std::size_t roleOwner = OwnerHeadingAt(roleFolded);
+          const std::size_t roleRepresentative = roleOwner ? 0 : PersonHeadingAt(roleFolded);
+          if ((roleOwner && roleOwner == roleFolded.size()) ||
+              (roleRepresentative && roleRepresentative == roleFolded.size())) {
+            const std::size_t colon = partFolded.find(':');
+            PersonName name;
+            const Range named =
+                colon == std::string::npos ? headed : Trim(t, Range{headed.begin + colon + 1, headed.end});
+            if (!named.Empty() && ReadHeadingName(t, named, name)) {
+              if (roleOwner && !found.haveOwner) found.owner = name, found.haveOwner = true;
+              if (roleRepresentative && !found.haveRepresentative)
+                found.representative = name, found.haveRepresentative = true;
+              element = true;
+              ++p;
+              continue;
+            }
+          }
+        }
         if (partOwner || partRepresentative) {
           const Range rest = AfterHeading(t, headed, partOwner ? partOwner : partRepresentative);
           PersonName name;

@@ -49,6 +49,9 @@ TEST(text_address, the_person_is_the_sender_owner_or_representative) {
       {u8"Geschäftsführer: Dr. Max Muster, Erika Beispiel\nTel. 030 1234567", kGiven, "Max"},
       {u8"Vertreten durch den Geschäftsführer Peter Lang\nTel. 030 1234567", kFamily, "Lang"},
       {u8"Vertretungsberechtigter Vorstand:\nAnna Roth\nTel. 030 1234567", kFamily, "Roth"},
+      // The role after the name.
+      {u8"Kontakt\nTelefon: 030 1234567\nManager: Anna Roth, Geschäftsführerin", kFamily, "Roth"},
+      {u8"Anna Roth (Inhaberin)\nHauptstr. 5\n12345 Berlin", kGiven, "Anna"},
       // A lone name line with a known given name beside the organisation.
       {u8"Max Muster\nMuster Consulting\nHauptstr. 5\n12345 Berlin", kFamily, "Muster"},
       // A name inside the organisation's name is no person.
