@@ -68,6 +68,24 @@ AddressRegion FindAddressRegion(const std::string& t, const std::vector<Range>& 
       break;
     }
   }
+  if (region.greeting == std::string::npos) {
+    // A reply signed without a greeting: after the quoted lines, a known
+    // given name alone between blank lines is the sender's ("…\n\nJochen\n\n").
+    bool quoted = false;
+    for (std::size_t i = 0; i < region.last; ++i) {
+      if (IsQuotedLine(t, lines[i])) {
+        quoted = true;
+        continue;
+      }
+      if (!quoted || i == 0 || !Trim(t, lines[i - 1]).Empty()) continue;
+      if (i + 1 < region.last && !Trim(t, lines[i + 1]).Empty()) continue;
+      const Range r = Trim(t, lines[i], ",.");
+      const std::string_view w(t.data() + r.begin, r.Size());
+      if (r.Empty() || w.find(' ') != std::string_view::npos || !IsGivenName(Fold(w))) continue;
+      region.greeting = i - 1;
+      region.first = i - 1;
+    }
+  }
   if (region.greeting != std::string::npos) {
     for (std::size_t i = region.greeting + 1; i < region.last; ++i)
       if (IsDisclaimerStart(FoldedLine(t, lines[i]))) {

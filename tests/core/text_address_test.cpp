@@ -69,6 +69,11 @@ TEST(text_address, the_person_is_the_sender_owner_or_representative) {
       {u8"Cheers,\n\nJens\n-- \nDr. Jens Albers          Storage Architect\nja@muster.de   +49 911 1234567\n"
        u8"Muster GmbH, Hauptstr. 5, 90409 Nürnberg",
        kFamily, "Albers"},
+      // A reply signed with a given name alone, no greeting: its sender, not
+      // the managing director of the footer.
+      {u8"> Frage?\n\nDas geht so.\n\n\nJochen\n\n\nMuster GmbH\nHauptstr. 5\n12345 Berlin\n"
+       u8"Geschäftsführer: Dr. Max Beispiel",
+       kGiven, "Jochen"},
   });
 }
 
