@@ -171,6 +171,24 @@ bool FlowedLegalName(const std::string& t, const std::vector<Range>& lines, std:
   return true;
 }
 
+// The capitalised words that end a piece, after its article or small
+// words, when they hold an organisation's word ("Muster Webagentur").
+bool BusinessBeforeOwner(const std::string& t, Range piece, Range& business) {
+  const std::vector<Range> words = Words(t, piece);
+  std::size_t first = words.size();
+  while (first > 0) {
+    const std::string_view w = View(t, words[first - 1]);
+    const std::string f = Fold(w);
+    if (!StartsWithCapital(w) || f == "der" || f == "die" || f == "das" || f == "den" || f == "dem" ||
+        f == "fa." || f == "firma" || IsRegisterWord(f) || w.back() == ':')
+      break;
+    --first;
+  }
+  if (first == words.size() || words.size() - first > 5) return false;
+  business = Trim(t, Range{words[first].begin, words.back().end}, ",;:");
+  return HasOrganisationWord(t, business);
+}
+
 bool HasRegisterWord(const std::string& t, Range r) {
   for (const Range& w : Words(t, r))
     if (IsRegisterWord(Fold(View(t, w)))) return true;
@@ -345,6 +363,12 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
             if (partOwner && !found.haveOwner) found.owner = name, found.haveOwner = true;
             if (partRepresentative && !found.haveRepresentative)
               found.representative = name, found.haveRepresentative = true;
+            // "… zwischen der Muster Webagentur, Inhaber Max Muster, …": the
+            // business the owner's piece follows.
+            Range business;
+            if (partOwner && p > 0 && headed.begin == parts[p].begin &&
+                BusinessBeforeOwner(t, parts[p - 1], business))
+              found.organisations.push_back(Findings::Place{i, business});
             element = true;
             continue;
           }

@@ -123,8 +123,8 @@ TEST(text_address_corpus, fields_and_blocks_right) {
   // The second held-out set's figures as the rules stand (192 fields and 6
   // blocks when it was first scored); a rule that loses ground on it fails.
   const Tally& held2 = byKind["held2"];
-  EXPECT_GE(held2.fieldsRight, 212u);
-  EXPECT_GE(held2.blocksRight, 15u);
+  EXPECT_GE(held2.fieldsRight, 213u);
+  EXPECT_GE(held2.blocksRight, 16u);
 }
 
 }  // namespace

@@ -148,6 +148,9 @@ TEST(text_address, names_streets_and_labels_as_pages_write_them) {
        "Dr. Max Muster Verlags-GmbH"},
       {u8"zwischen der Muster Agentur, Inhaber Max Muster, Hauptstr.1, 12345 Berlin (im Folgenden …)", kStreet,
        "Hauptstr.1"},
+      // The business whose owner's piece follows it.
+      {u8"zwischen der Muster Agentur, Inhaber Max Muster, Hauptstr.1, 12345 Berlin (im Folgenden …)",
+       kOrganisation, "Muster Agentur"},
       // A numbered heading or a document's title is no organisation.
       {u8"I. Verantwortlichkeit\n\nErika Muster\nBergstrasse 5B\n8212 Neuhausen am Rheinfall", kOrganisation, ""},
       {u8"Allgemeine Geschäftsbedingungen\nMuster Webdesign, Hauptstr. 1, 12345 Berlin", kOrganisation, ""},
