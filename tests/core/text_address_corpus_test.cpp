@@ -64,7 +64,7 @@ TEST(text_address_corpus, fields_and_blocks_right) {
   ASSERT_GE(names.size(), 30u);
   std::size_t fieldsRight = 0, fieldCount = 0, blocksRight = 0;
   std::map<std::string, int> missesByField;
-  // Figures per kind of block ("real", "written", "held"): the held-out
+  // Figures per kind of block ("real", "written", "held", "held2"): the held-out
   // blocks show how the rules do on text they were not tuned on.
   struct Tally {
     std::size_t fieldsRight = 0, fieldCount = 0, blocksRight = 0, blocks = 0;
