@@ -16,9 +16,11 @@
 #include "core/services/message_box_form.h"
 #include "core/ui/window_system.h"
 #include "module/forms/function1_form.h"
+#include "module/forms/function1_share_tab.h"
 #include "module/forms/smart_data_grid_view.h"
 #include "shell/win32/form_window.h"
 #include "tests/win32/module_files.h"
+#include "tests/win32/share_tab_fixture.h"
 #include "tests/win32/window_driver.h"
 
 namespace vc::ui {
@@ -206,6 +208,20 @@ TEST_F(LayoutMatchesModel, both_pages_of_the_module_window_are_where_the_model_p
   ExpectFormWindowMatches(windows_, *form, "Einfügen");
   form->PageControl1->SetActivePage(form->TabSheet2);
   ExpectFormWindowMatches(windows_, *form, "Einstellen");
+}
+
+// The third page, "Weitergeben", as the start adds it for a record with an
+// address: its picture, hint and button where the model puts them.
+TEST_F(LayoutMatchesModel, the_share_page_of_the_module_window_is_where_the_model_puts_it) {
+  auto form = ui::Form::Create<TFFunction1>(nullptr);
+  form->Share = ShareTab::AddWhenAddress(*form, *form->PageControl1, test::ShareRecord(),
+                                         [] { return ContactTargets{0, 1, 2, 3}; },
+                                         {form->dctel, form->dccell, form->dcfax, form->dcemail});
+  ASSERT_TRUE(form->Share);
+  // Each page gets its controls' windows as it first shows.
+  form->PageControl1->SetActivePage(form->TabSheet2);
+  form->PageControl1->SetActivePage(form->Share->TabSheet3);
+  ExpectFormWindowMatches(windows_, *form, "Weitergeben");
 }
 
 // The preview in a frame the user can size, as calchost shows it.
