@@ -62,21 +62,11 @@ class MediumReleaser final : public win::ComObject<IUnknown> {
   std::atomic<int>& counter_;
 };
 
-// A stream that says it holds 2 GB and gives zeros for as long as it is read.
-class HugeStream final : public win::ComObject<IStream> {
+// What the test streams share: read-only, no locking, no copies; each says
+// how it reads, seeks and tells its size.
+class ReadOnlyStream : public win::ComObject<IStream> {
  public:
-  explicit HugeStream(std::atomic<std::uint64_t>& read) : read_(read) {}
-  HRESULT STDMETHODCALLTYPE Read(void* out, ULONG count, ULONG* got) override {
-    std::memset(out, 0, count);
-    read_ += count;
-    if (got) *got = count;
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return STG_E_ACCESSDENIED; }
-  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER* at) override {
-    if (at) at->QuadPart = 0;
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
     return E_NOTIMPL;
@@ -89,25 +79,42 @@ class HugeStream final : public win::ComObject<IStream> {
   HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
     return E_NOTIMPL;
   }
-  HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD) override {
-    *stat = STATSTG{};
-    stat->type = STGTY_STREAM;
-    stat->cbSize.QuadPart = 2ull << 30;
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
 
  private:
   bool Answers(REFIID iid) const override {
     return IsEqualIID(iid, IID_IStream) || IsEqualIID(iid, IID_ISequentialStream);
   }
+};
 
+// A stream that says it holds 2 GB and gives zeros for as long as it is read.
+class HugeStream final : public ReadOnlyStream {
+ public:
+  explicit HugeStream(std::atomic<std::uint64_t>& read) : read_(read) {}
+  HRESULT STDMETHODCALLTYPE Read(void* out, ULONG count, ULONG* got) override {
+    std::memset(out, 0, count);
+    read_ += count;
+    if (got) *got = count;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER* at) override {
+    if (at) at->QuadPart = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD) override {
+    *stat = STATSTG{};
+    stat->type = STGTY_STREAM;
+    stat->cbSize.QuadPart = 2ull << 30;
+    return S_OK;
+  }
+
+ private:
   std::atomic<std::uint64_t>& read_;
 };
 
 // A stream over bytes that reports more bytes than it gave: a broken or
 // hostile source.
-class LyingStream final : public win::ComObject<IStream> {
+class LyingStream final : public ReadOnlyStream {
  public:
   LyingStream(std::string bytes, ULONG overclaim) : bytes_(std::move(bytes)), overclaim_(overclaim) {}
   HRESULT STDMETHODCALLTYPE Read(void* out, ULONG count, ULONG* got) override {
@@ -117,32 +124,14 @@ class LyingStream final : public win::ComObject<IStream> {
     if (got) *got = ULONG(given) + overclaim_;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return STG_E_ACCESSDENIED; }
   HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER* position) override {
     at_ = 0;
     if (position) position->QuadPart = 0;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
 
  private:
-  bool Answers(REFIID iid) const override {
-    return IsEqualIID(iid, IID_IStream) || IsEqualIID(iid, IID_ISequentialStream);
-  }
-
   std::string bytes_;
   std::size_t at_ = 0;
   ULONG overclaim_;
