@@ -13,15 +13,13 @@
 #include "core/text_address/text_address_place.h"
 #include "core/text_address/text_address_tables.h"
 #include "core/vcard/vcard_address_record.h"
+#include "core/vcard/vcard_append_distinct.h"
 
 namespace vc {
 
 using namespace textaddr;
 
 namespace {
-
-constexpr int kTargetCount = 20;
-constexpr int kFirstTargetLine = 13;
 
 // What a pass over the lines found, before the conventions choose.
 struct Findings {
@@ -342,10 +340,11 @@ void ReadLines(const std::string& t, const std::vector<Range>& lines, const Addr
           const std::size_t roleRepresentative = roleOwner ? 0 : PersonHeadingAt(roleFolded);
           if ((roleOwner && roleOwner == roleFolded.size()) ||
               (roleRepresentative && roleRepresentative == roleFolded.size())) {
-            const std::size_t colon = partFolded.find(':');
+            const std::size_t nameColon = partFolded.find(':');
             PersonName name;
-            const Range named =
-                colon == std::string::npos ? headed : Trim(t, Range{headed.begin + colon + 1, headed.end});
+            const Range named = nameColon == std::string::npos
+                                    ? headed
+                                    : Trim(t, Range{headed.begin + nameColon + 1, headed.end});
             if (!named.Empty() && ReadHeadingName(t, named, name)) {
               if (roleOwner && !found.haveOwner) found.owner = name, found.haveOwner = true;
               if (roleRepresentative && !found.haveRepresentative)
@@ -612,11 +611,10 @@ bool ChooseOrganisation(const std::string& t, const std::vector<Range>& lines, c
   return true;
 }
 
+// Several values of one kind share a line as a card's do: only a value
+// equal to a whole one already there is left out.
 void Collect(const std::string& value, std::string& collected) {
-  if (value.empty() || collected.find(value) != std::string::npos) return;
-  if (!collected.empty() && collected.size() + 3 + value.size() > kMaxAddressLineLength) return;
-  if (!collected.empty()) collected += " * ";
-  collected += value;
+  AppendDistinctWithin(value, collected, kMaxAddressLineLength);
 }
 
 }  // namespace
@@ -724,29 +722,20 @@ bool HoldsAddressElement(std::string_view utf8Text) {
 
 std::vector<std::string> AddressLinesFromTextAddress(const TextAddress& address,
                                                      const ContactTargets& targets) {
-  std::vector<std::string> lines(kAddressLineCount);
-  lines[kLineMarker] = "2";
-  lines[kLineHonorificPrefix] = address.prefix;
-  lines[kLineAdditionalNames] = address.additional;
-  lines[kLineGivenName] = address.given;
-  lines[kLineFamilyName] = address.family;
-  lines[kLineOrganisation] = address.organisation;
-  lines[kLineStreet] = address.street;
-  lines[kLinePostalCode] = address.postalCode;
-  lines[kLineLocality] = address.locality;
-  auto place = [&](int target, const std::string& text) {
-    // The stored choice comes from a settings file a user may have edited.
-    if (target >= 0 && target < kTargetCount) lines[std::size_t(kFirstTargetLine + target)] = text;
-  };
-  // In this order, so that the later kind wins a target two kinds share, as
-  // for cards.
-  place(targets.fax, address.fax);
-  place(targets.telephone, address.telephone);
-  place(targets.email, address.email);
-  place(targets.mobile, address.mobile);
-  for (std::string& line : lines)
-    if (line.size() > kMaxAddressLineLength) line.resize(kMaxAddressLineLength);
-  return lines;
+  CardRecord record;
+  record.honorificPrefix = address.prefix;
+  record.additionalNames = address.additional;
+  record.givenName = address.given;
+  record.familyName = address.family;
+  record.organisation = address.organisation;
+  record.street = address.street;
+  record.postalCode = address.postalCode;
+  record.locality = address.locality;
+  record.fax = address.fax;
+  record.telephone = address.telephone;
+  record.email = address.email;
+  record.mobile = address.mobile;
+  return AddressLinesFromCardRecord(std::move(record), targets);
 }
 
 }  // namespace vc

@@ -10,8 +10,6 @@ namespace vc {
 
 namespace {
 
-constexpr int kTargetCount = 20;
-constexpr int kFirstTargetLine = 13;
 // An ADR that marks no preference ranks below every one that does.
 constexpr unsigned kNotPreferred = ~0u;
 
@@ -101,16 +99,12 @@ std::string NumberFromTelValue(std::string number) {
   return dialled;
 }
 
-// Each value is searched for in the collected text, so without a bound a
-// file of nothing but TEL lines took minutes per MB. A value that would
-// carry the text past the bound is left out whole rather than cut.
 void Collect(const std::string& value, std::string& collected) {
-  if (collected.empty() || collected.size() + 3 + value.size() <= kMaxAddressLineLength)
-    AppendDistinct(value, collected);
+  AppendDistinctWithin(value, collected, kMaxAddressLineLength);
 }
 
 // The stored choice comes from a settings file a user may have edited.
-bool IsPlaced(int target) { return target >= 0 && target < kTargetCount; }
+bool IsPlaced(int target) { return target >= 0 && target < kTargetLineCount; }
 
 void PlaceContact(std::vector<std::string>& lines, int target, const std::string& text) {
   if (IsPlaced(target)) lines[std::size_t(kFirstTargetLine + target)] = text;
@@ -200,7 +194,10 @@ CardRecord CardRecordFromCardLines(const std::vector<std::string>& cardLines,
 
 std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string>& cardLines,
                                                    const ContactTargets& targets) {
-  CardRecord record = CardRecordFromCardLines(cardLines, targets);
+  return AddressLinesFromCardRecord(CardRecordFromCardLines(cardLines, targets), targets);
+}
+
+std::vector<std::string> AddressLinesFromCardRecord(CardRecord record, const ContactTargets& targets) {
   std::vector<std::string> lines(kAddressLineCount);
   lines[kLineMarker] = "2";
   lines[kLineHonorificPrefix] = std::move(record.honorificPrefix);
@@ -216,6 +213,8 @@ std::vector<std::string> AddressLinesFromCardLines(const std::vector<std::string
   PlaceContact(lines, targets.telephone, record.telephone);
   PlaceContact(lines, targets.email, record.email);
   PlaceContact(lines, targets.mobile, record.mobile);
+  for (std::string& line : lines)
+    if (line.size() > kMaxAddressLineLength) line.resize(kMaxAddressLineLength);
   return lines;
 }
 

@@ -66,4 +66,9 @@ struct CardRecord {
 CardRecord CardRecordFromCardLines(const std::vector<std::string>& cardLines,
                                    const ContactTargets& targets);
 
+// The 44 address lines of a record, laid out as AddressLinesFromCardLines
+// says (the contact kinds placed fax, telephone, e-mail, mobile), every line
+// cut at kMaxAddressLineLength. The address from text is laid out so too.
+std::vector<std::string> AddressLinesFromCardRecord(CardRecord record, const ContactTargets& targets);
+
 }  // namespace vc

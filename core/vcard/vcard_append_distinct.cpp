@@ -41,4 +41,9 @@ void AppendDistinct(const std::string& value, std::string& collected) {
   collected += value;
 }
 
+void AppendDistinctWithin(const std::string& value, std::string& collected, std::size_t bound) {
+  if (collected.empty() || collected.size() + kSeparator.size() + value.size() <= bound)
+    AppendDistinct(value, collected);
+}
+
 }  // namespace vc

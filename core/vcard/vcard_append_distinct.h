@@ -1,5 +1,6 @@
 #pragma once
 // Several card lines of one contact kind share one address line.
+#include <cstddef>
 #include <string>
 
 namespace vc {
@@ -12,5 +13,11 @@ namespace vc {
 // collected text gets " * " before the new value. An empty value adds
 // nothing.
 void AppendDistinct(const std::string& value, std::string& collected);
+
+// AppendDistinct, but a value that would carry a non-empty collected text
+// past `bound` is left out whole rather than cut. Each value is searched
+// for in the collected text, so without a bound a file of nothing but TEL
+// lines took minutes per MB.
+void AppendDistinctWithin(const std::string& value, std::string& collected, std::size_t bound);
 
 }  // namespace vc

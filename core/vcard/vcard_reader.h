@@ -17,6 +17,9 @@ struct ContactTargets {
 };
 
 constexpr int kAddressLineCount = 44;
+// The twenty free lines the contact values may go to: target 0 is line 13.
+constexpr int kTargetLineCount = 20;
+constexpr int kFirstTargetLine = 13;
 
 // Reads card `cardIndex` of the file (0, the first, by default; a file of
 // several cards lists them with ListVCards) and returns exactly 44 address

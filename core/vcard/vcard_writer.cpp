@@ -12,8 +12,6 @@ namespace vc {
 
 namespace {
 
-constexpr int kTargetCount = 20;
-constexpr int kFirstTargetLine = 13;
 // RFC 6350 section 3.2: lines SHOULD NOT be longer than 75 octets.
 constexpr std::size_t kFoldOctets = 75;
 // What a line joins several telephone numbers or addresses with.
@@ -49,7 +47,7 @@ std::string LineAt(const std::vector<std::string>& lines, std::size_t index) {
 }
 
 std::string TargetLine(const std::vector<std::string>& lines, int target) {
-  if (target < 0 || target >= kTargetCount) return std::string();
+  if (target < 0 || target >= kTargetLineCount) return std::string();
   return LineAt(lines, std::size_t(kFirstTargetLine + target));
 }
 

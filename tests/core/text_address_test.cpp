@@ -197,6 +197,9 @@ TEST(text_address, postal_code_without_prefix_and_locality_as_written) {
 TEST(text_address, phone_numbers_by_their_label_or_prefix) {
   ExpectCases({
       {u8"Telefon 06821 9702 0 oder 26086", kTelephone, "06821 9702 0 * 26086"},
+      // A number that is part of another is a number of its own, as on cards;
+      // only the same number again is left out.
+      {u8"Fax 0711 12345\nFax 0711 1234\nFax 0711 12345", kFax, "0711 12345 * 0711 1234"},
       {u8"Tel.: +49 (0) 30 123456-0", kTelephone, "+49 (0) 30 123456-0"},
       {u8"Mobil: 0171 1234567", kMobile, "0171 1234567"},
       {u8"M +43 664 123 45 67", kMobile, "+43 664 123 45 67"},
