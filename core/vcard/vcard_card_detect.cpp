@@ -32,10 +32,7 @@ bool StartsWithCard(std::string_view bytes) {
 
 bool HasCardExtension(const std::string& name) {
   const std::string lower = LowerAscii(name);
-  auto endsWith = [&lower](const std::string& end) {
-    return lower.size() >= end.size() && lower.compare(lower.size() - end.size(), end.size(), end) == 0;
-  };
-  return endsWith(".vcf") || endsWith(".vcard");
+  return EndsWith(lower, ".vcf") || EndsWith(lower, ".vcard");
 }
 
 bool HoldsCard(const std::string& name, std::string_view bytes) {

@@ -36,15 +36,7 @@ std::string DropTextToUtf8(std::string_view bytes, ui::DropFormat format, std::s
     for (std::size_t i = 0; i < count; ++i)
       wide += Cp1252ToUnicode(static_cast<unsigned char>(bytes[i]));
   }
-  // A surrogate without its partner is no character.
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    const bool high = wide[i] >= 0xD800 && wide[i] <= 0xDBFF;
-    const bool low = wide[i] >= 0xDC00 && wide[i] <= 0xDFFF;
-    if (high && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF)
-      ++i;
-    else if (high || low)
-      wide[i] = 0xFFFD;
-  }
+  // A surrogate without its partner becomes U+FFFD there.
   return Utf16ToUtf8(wide);
 }
 

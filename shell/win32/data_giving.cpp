@@ -1,15 +1,16 @@
 #include "shell/win32/data_giving.h"
 
-#include <commdlg.h>
 #include <shlobj.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/base/scope_exit.h"
 #include "core/platform/platform.h"
 #include "core/ui/file_group_descriptor.h"
 #include "shell/win32/com_object.h"
+#include "shell/win32/dialogs.h"
 #include "shell/win32/dialogs.h"
 #include "shell/win32/win32_window_system.h"
 
@@ -120,20 +121,6 @@ class ButtonDropSource : public ComObject<IDropSource> {
   bool Answers(REFIID iid) const override { return IsEqualIID(iid, IID_IDropSource); }
 };
 
-std::wstring Wide(const std::string& ansi) {
-  const std::u16string text = CurrentPlatform().AnsiToWide(ansi);
-  return std::wstring(text.begin(), text.end());
-}
-
-// Releases a COM reference on every path.
-template <class Interface>
-struct Released {
-  Interface* object;
-  ~Released() {
-    if (object) object->Release();
-  }
-};
-
 }  // namespace
 
 IDataObject* NewFileOfferDataObject(const ui::FileOffer& offer) {
@@ -142,32 +129,6 @@ IDataObject* NewFileOfferDataObject(const ui::FileOffer& offer) {
 
 IDropSource* NewButtonDropSource() { return new ButtonDropSource(); }
 
-bool RunSaveDialog(HWND owner, ui::SaveDialog& dialog) {
-  const std::wstring filters = Wide(OpenDialogFilterList(dialog.Filter));
-  const std::wstring initialDir = Wide(dialog.InitialDir);
-  const std::wstring title = Wide(dialog.Title);
-  const std::wstring extension = Wide(dialog.DefaultExt);
-  std::vector<wchar_t> file(32768, L'\0');
-  Wide(dialog.FileName).copy(file.data(), file.size() - 1);
-  OPENFILENAMEW ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = owner;
-  ofn.lpstrFilter = dialog.Filter.empty() ? nullptr : filters.c_str();
-  ofn.nFilterIndex = 1;
-  ofn.lpstrFile = file.data();
-  ofn.nMaxFile = DWORD(file.size());
-  ofn.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
-  ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
-  ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
-  // The host resolves its relative paths against the current folder.
-  ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!::GetSaveFileNameW(&ofn)) return false;
-  const std::wstring chosen(file.data());
-  dialog.WideFileName.assign(chosen.begin(), chosen.end());
-  dialog.FileName = CurrentPlatform().WideToAnsi(dialog.WideFileName);
-  return true;
-}
-
 // --- the window system's part ---
 
 bool Win32WindowSystem::ExecuteSaveDialog(ui::SaveDialog& dialog) {
@@ -175,18 +136,21 @@ bool Win32WindowSystem::ExecuteSaveDialog(ui::SaveDialog& dialog) {
 }
 
 bool Win32WindowSystem::CopyToClipboard(ui::Form&, const ui::FileOffer& offer) {
-  Released<IDataObject> data{NewFileOfferDataObject(offer)};
-  if (FAILED(::OleSetClipboard(data.object))) return false;
+  IDataObject* data = NewFileOfferDataObject(offer);
+  auto release = ScopeExit([data] { data->Release(); });
+  if (FAILED(::OleSetClipboard(data))) return false;
   // The module is unloaded after the call: the clipboard keeps copies of
   // the data, not a pointer into the module's object.
   return SUCCEEDED(::OleFlushClipboard());
 }
 
 bool Win32WindowSystem::DragOut(ui::Control&, const ui::FileOffer& offer) {
-  Released<IDataObject> data{NewFileOfferDataObject(offer)};
-  Released<IDropSource> source{NewButtonDropSource()};
+  IDataObject* data = NewFileOfferDataObject(offer);
+  auto releaseData = ScopeExit([data] { data->Release(); });
+  IDropSource* source = NewButtonDropSource();
+  auto releaseSource = ScopeExit([source] { source->Release(); });
   DWORD effect = DROPEFFECT_NONE;
-  const HRESULT result = ::DoDragDrop(data.object, source.object, DROPEFFECT_COPY, &effect);
+  const HRESULT result = ::DoDragDrop(data, source, DROPEFFECT_COPY, &effect);
   return result == DRAGDROP_S_DROP && effect != DROPEFFECT_NONE;
 }
 

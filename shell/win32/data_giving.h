@@ -19,9 +19,4 @@ IDataObject* NewFileOfferDataObject(const ui::FileOffer& offer);
 // cancels on Escape.
 IDropSource* NewButtonDropSource();
 
-// GetSaveFileNameW with the dialog's filter, default extension, starting
-// folder, proposed name and title; the user confirms replacing a file.
-// True with dialog.WideFileName and its ANSI form dialog.FileName set.
-bool RunSaveDialog(HWND owner, ui::SaveDialog& dialog);
-
 }  // namespace vc::win

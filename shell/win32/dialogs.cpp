@@ -48,12 +48,16 @@ std::wstring Wide(const std::string& ansi) {
   return std::wstring(text.begin(), text.end());
 }
 
-}  // namespace
-
-bool RunOpenDialog(HWND owner, ui::OpenDialog& dialog) {
+// Both file dialogs: the dialog's filter, starting folder, preset name and
+// title in, the chosen name out. `run` is GetOpenFileNameW or
+// GetSaveFileNameW; `flags` and `defaultExt` say what differs.
+template <class Dialog>
+bool RunFileDialog(HWND owner, Dialog& dialog, DWORD flags, const std::string& defaultExt,
+                   BOOL(WINAPI* run)(OPENFILENAMEW*)) {
   const std::wstring filters = Wide(OpenDialogFilterList(dialog.Filter));
   const std::wstring initialDir = Wide(dialog.InitialDir);
   const std::wstring title = Wide(dialog.Title);
+  const std::wstring extension = Wide(defaultExt);
   // Room for any path the dialog can give, long ones included; the preset
   // name is cut to fit.
   std::vector<wchar_t> file(32768, L'\0');
@@ -68,13 +72,28 @@ bool RunOpenDialog(HWND owner, ui::OpenDialog& dialog) {
   ofn.nMaxFile = DWORD(file.size());
   ofn.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
   ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
-  ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-  CurrentFolderKeeper keepFolder;
-  if (!::GetOpenFileNameW(&ofn)) return false;
+  ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+  ofn.Flags = flags;
+  if (!run(&ofn)) return false;
   const std::wstring chosen(file.data());
   dialog.WideFileName.assign(chosen.begin(), chosen.end());
   dialog.FileName = CurrentPlatform().WideToAnsi(dialog.WideFileName);
   return true;
+}
+
+}  // namespace
+
+bool RunOpenDialog(HWND owner, ui::OpenDialog& dialog) {
+  CurrentFolderKeeper keepFolder;
+  return RunFileDialog(owner, dialog, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
+                       std::string(), ::GetOpenFileNameW);
+}
+
+bool RunSaveDialog(HWND owner, ui::SaveDialog& dialog) {
+  // The host resolves its relative paths against the current folder.
+  return RunFileDialog(owner, dialog,
+                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                       dialog.DefaultExt, ::GetSaveFileNameW);
 }
 
 void ShowOkMessage(HWND owner, const std::string& text, const std::string& caption) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/ui/data_giver.h"
 #include "core/ui/open_dialog.h"
 
 namespace vc::win {
@@ -16,6 +17,10 @@ std::string OpenDialogFilterList(const std::string& filter);
 // its ANSI form dialog.FileName set when the user chose a file. The
 // process's current folder is the same after the dialog as before.
 bool RunOpenDialog(HWND owner, ui::OpenDialog& dialog);
+// GetSaveFileNameW with the dialog's filter, default extension, starting
+// folder, proposed name and title; the user confirms replacing a file.
+// True with dialog.WideFileName and its ANSI form dialog.FileName set.
+bool RunSaveDialog(HWND owner, ui::SaveDialog& dialog);
 // MessageBoxA with one OK button; without an owner the box is modal for
 // the whole thread.
 void ShowOkMessage(HWND owner, const std::string& text, const std::string& caption);
