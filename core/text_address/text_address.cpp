@@ -488,7 +488,7 @@ Choice ChoosePlace(const NonEmptyLines& nonEmpty, const Findings& f) {
   return choice;
 }
 
-bool ChoosePerson(const std::string& t, const std::vector<Range>& lines, const AddressRegion& region,
+bool ChoosePerson(const std::string& t, const AddressRegion& region,
                   const Findings& f, PersonName& person, std::size_t& personLine) {
   personLine = std::string::npos;
   if (region.greeting != std::string::npos) {
@@ -531,7 +531,6 @@ bool ChoosePerson(const std::string& t, const std::vector<Range>& lines, const A
       return true;
     }
   }
-  (void)lines;
   return false;
 }
 
@@ -660,7 +659,7 @@ TextAddress RecogniseAddress(std::string_view utf8Text) {
   std::vector<Range> taken;
   PersonName person;
   std::size_t personLine = std::string::npos;
-  if (ChoosePerson(t, lines, region, found, person, personLine)) {
+  if (ChoosePerson(t, region, found, person, personLine)) {
     address.prefix = FieldText(person.prefix);
     address.given = FieldText(person.given);
     address.additional = FieldText(person.additional);
